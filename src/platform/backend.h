@@ -1,0 +1,32 @@
+// Backend: what the engine needs from the machine each frame. Two implementations: the SDL window
+// (sdl_backend.h) and headless (headless_backend.h), written from the same checklist.
+#pragma once
+
+#include <vector>
+
+#include "input.h"
+#include "math.h"
+
+namespace platform {
+
+struct DrawList;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // No window, no audio device, fixed frame time.
+    virtual bool IsHeadless() const = 0;
+    // Real seconds since the previous frame began (the engine caps it).
+    virtual double BeginFrame() = 0;
+    // Events since the previous call, in order.
+    virtual std::vector<InputEvent> PollEvents() = 0;
+    // Drawable size in pixels.
+    virtual Vec2 ScreenSize() const = 0;
+    // Draws and shows the frame; only called when something visible changed.
+    virtual void Present(const DrawList& list) = 0;
+    // Sleeps until the next frame is due.
+    virtual void WaitForNextFrame() = 0;
+};
+
+}  // namespace platform

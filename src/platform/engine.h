@@ -1,0 +1,121 @@
+// Engine: owns the scene's objects and every platform service, and runs the frame loop.
+//
+// Each frame (Step), in this order:
+//   1. clock: real delta (capped at 0.1 s; fixed when headless) and game delta = real × time scale
+//   2. input: the backend's events become this frame's pointer and keys
+//   3. start: Start of every active, enabled component not started yet, in creation order
+//   4. contacts among trigger areas (trigger_area.h)
+//   5. pointer: press, drag and release dispatch, UI first (press_area.h)
+//   6. frame handling: Update of every active, enabled, started component, in creation order
+//   7. routines whose wait is over resume (routine.h)
+//   8. delayed calls and delayed destroys that are due (game time)
+//   9. effects advance: animators, clip animations, particles, trails, audio scheduling
+//  10. destroyed objects are removed (a destroyed object is inactive to everyone from the Destroy call)
+//  11. a requested scene load replaces the scene; the new objects start next frame
+//  12. render and present, only if something visible changed (never headless)
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend.h"
+#include "camera.h"
+#include "clock.h"
+#include "delayed_calls.h"
+#include "input.h"
+#include "log.h"
+#include "ref.h"
+#include "routine_scheduler.h"
+#include "scene_list.h"
+#include "scene_object.h"
+#include "template.h"
+
+namespace platform {
+
+class ContactSystem;
+class PointerDispatch;
+class FrameAdvancing;
+
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<Backend> backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // ---- objects
+    // A new active object (a root when `parent` is null).
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Destroys the object and its descendants now (removed at the end of the frame) or after `delay`
+    // seconds of game time. Null and already destroyed objects are ignored.
+    void Destroy(SceneObject* object, float delay = 0);
+    // Builds a clone of `source` at world `position`, unrotated, under `parent` (null: a root).
+    SceneObject& Instantiate(const Template& source, Vec3 position, SceneObject* parent = nullptr);
+    // Every live object in creation order.
+    std::vector<SceneObject*> Objects() const;
+    // Live root objects in creation order.
+    std::vector<SceneObject*> Roots() const;
+    // The first live object named `name` (active or not), in creation order, or null.
+    SceneObject* Find(std::string_view name) const;
+    std::size_t ObjectCount() const;
+
+    // ---- services
+    Clock& Time() { return clock_; }
+    const Clock& Time() const { return clock_; }
+    Input& GetInput() { return input_; }
+    Camera& MainCamera() { return camera_; }
+    Log& GetLog() { return log_; }
+    SceneList& Scenes() { return scenes_; }
+    RoutineScheduler& Routines() { return routines_; }
+    DelayedCalls& Delayed() { return delayed_; }
+    Backend& GetBackend() { return *backend_; }
+
+    // ---- frame loop
+    // Runs one frame (the order above).
+    void Step();
+    // Runs frames until Quit (or the window closes), pacing them with the backend.
+    void Run();
+    // Ends Run after the current frame.
+    void Quit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    void Register(Component& component);
+    void Awaken(Component& component);
+    void AwakenPending();
+    void MarkDestroyed(SceneObject& object);
+    void RunStarts();
+    void RunUpdates();
+    void AdvanceEffects();
+    void RemoveDestroyed();
+    void ReplaceScene(int index);
+    void DestroyEverything();
+
+    std::unique_ptr<Backend> backend_;
+    Log log_;
+    Clock clock_;
+    Input input_;
+    Camera camera_;
+    SceneList scenes_{log_};
+    RoutineScheduler routines_{clock_, log_};
+    DelayedCalls delayed_{clock_};
+    std::unique_ptr<ContactSystem> contacts_;
+    std::unique_ptr<PointerDispatch> pointer_;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+    std::vector<Component*> components_;                 // creation order
+    std::vector<Component*> pendingAwake_;
+    int buildDepth_ = 0;
+    std::uint64_t nextCreationIndex_ = 1;
+    bool hasDestroyed_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace platform

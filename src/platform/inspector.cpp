@@ -1,0 +1,30 @@
+#include "inspector.h"
+
+#include "component.h"
+#include "scene_object.h"
+
+namespace platform {
+
+void Inspector::Field(std::string_view name, Vec2 value) { json_[std::string(name)] = {value.x, value.y}; }
+
+void Inspector::Field(std::string_view name, Vec3 value) {
+    json_[std::string(name)] = {value.x, value.y, value.z};
+}
+
+void Inspector::Field(std::string_view name, Color value) {
+    json_[std::string(name)] = {value.r, value.g, value.b, value.a};
+}
+
+void Inspector::Field(std::string_view name, const SceneObject* object) {
+    if (object && !object->IsDestroyed()) {
+        json_[std::string(name)] = object->Name();
+    } else {
+        json_[std::string(name)] = nullptr;
+    }
+}
+
+void Inspector::Field(std::string_view name, const Component* component) {
+    Field(name, component ? &component->Object() : static_cast<const SceneObject*>(nullptr));
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// Inspector: collects a component's fields by their own names for the JSON dump and for scripts.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "math.h"
+#include "ref.h"
+
+namespace platform {
+
+class SceneObject;
+class Component;
+
+class Inspector {
+public:
+    void Field(std::string_view name, bool value) { json_[std::string(name)] = value; }
+    void Field(std::string_view name, int value) { json_[std::string(name)] = value; }
+    void Field(std::string_view name, float value) { json_[std::string(name)] = value; }
+    void Field(std::string_view name, double value) { json_[std::string(name)] = value; }
+    void Field(std::string_view name, std::string_view value) { json_[std::string(name)] = std::string(value); }
+    void Field(std::string_view name, const char* value) { Field(name, std::string_view(value)); }
+    void Field(std::string_view name, Vec2 value);
+    void Field(std::string_view name, Vec3 value);
+    void Field(std::string_view name, Color value);
+    // An object reference shows as the object's name, or null.
+    void Field(std::string_view name, const SceneObject* object);
+    void Field(std::string_view name, const Component* component);
+    template <class T>
+    void Field(std::string_view name, const Ref<T>& ref) {
+        Field(name, ref.Get());
+    }
+    template <class T>
+    void Field(std::string_view name, const std::vector<T>& values) {
+        Inspector items;
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& v : values) {
+            items.json_ = nlohmann::json::object();
+            items.Field("v", v);
+            list.push_back(items.json_["v"]);
+        }
+        json_[std::string(name)] = std::move(list);
+    }
+    // An enumeration shows as its integer value.
+    template <class E>
+        requires std::is_enum_v<E>
+    void Field(std::string_view name, E value) {
+        Field(name, static_cast<int>(value));
+    }
+
+    const nlohmann::json& Json() const { return json_; }
+
+private:
+    nlohmann::json json_ = nlohmann::json::object();
+};
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#include "pointer_dispatch.h"
+
+#include <vector>
+
+#include "engine.h"
+#include "frame_hooks.h"
+#include "press_area.h"
+
+namespace platform {
+
+namespace {
+
+bool Visible(const SceneObject& object) {
+    const Vec3 scale = object.LossyScale();
+    return object.WorldAlpha() > 0 && scale.x != 0 && scale.y != 0;
+}
+
+// Depth first through the hierarchy; later calls are drawn on top.
+void CollectUiTargets(SceneObject& object, std::vector<std::pair<Component*, UiPressTarget*>>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    for (const auto& c : object.Components()) {
+        if (auto* target = dynamic_cast<UiPressTarget*>(c.get()); target && c->Enabled()) {
+            out.emplace_back(c.get(), target);
+        }
+    }
+    for (SceneObject* child : object.Children()) CollectUiTargets(*child, out);
+}
+
+}  // namespace
+
+UiPressTarget* PointerDispatch::TopUiTarget(Engine& engine, Vec2 point, Ref<Component>& owner) {
+    std::vector<std::pair<Component*, UiPressTarget*>> targets;
+    for (SceneObject* root : engine.Roots()) CollectUiTargets(*root, targets);
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+        if (Visible(it->first->Object()) && it->second->TakesPressAt(point)) {
+            owner = Ref<Component>(it->first);
+            return it->second;
+        }
+    }
+    owner = nullptr;
+    return nullptr;
+}
+
+SceneObject* PointerDispatch::FrontObject(Engine& engine, Vec2 point) {
+    SceneObject* front = nullptr;
+    for (SceneObject* object : engine.Objects()) {
+        if (!object->ActiveInHierarchy() || !Visible(*object)) continue;
+        auto* area = object->GetComponent<PressArea>();
+        if (!area || !area->Enabled() || !area->InWorld().Contains(point)) continue;
+        // Objects come in creation order, so `<=` lets the later of two at the same depth win.
+        if (!front || object->Position().z <= front->Position().z) front = object;
+    }
+    return front;
+}
+
+void PointerDispatch::Send(Call call, SceneObject& object) {
+    std::vector<Ref<Component>> targets;
+    for (const auto& owned : object.Components()) targets.emplace_back(owned.get());
+    for (const Ref<Component>& target : targets) {
+        if (!target || !target->Enabled() || !object.ActiveInHierarchy()) continue;
+        switch (call) {
+            case Call::Down: target->OnPointerDown(); break;
+            case Call::Drag: target->OnPointerDrag(); break;
+            case Call::Up: target->OnPointerUp(); break;
+        }
+    }
+}
+
+void PointerDispatch::Reset() {
+    pressedObject_ = nullptr;
+    pressedUiOwner_ = nullptr;
+    pressedUi_ = nullptr;
+}
+
+void PointerDispatch::Step(Engine& engine) {
+    const Input& input = engine.GetInput();
+    const Vec2 point = engine.MainCamera().ScreenToWorld(input.PointerScreenPosition()).XY();
+    const bool held = pressedObject_ || pressedUiOwner_;
+
+    if (held && input.PointerDown() && !input.PointerWentDown()) {
+        if (pressedUiOwner_ && pressedUiOwner_->IsActiveAndEnabled()) pressedUi_->OnUiDrag(point);
+        if (pressedObject_ && pressedObject_->ActiveInHierarchy()) Send(Call::Drag, *pressedObject_);
+    }
+    if (input.PointerWentDown()) {
+        Reset();
+        if (UiPressTarget* ui = TopUiTarget(engine, point, pressedUiOwner_)) {
+            pressedUi_ = ui;
+            ui->OnUiPress(point);
+        } else if (SceneObject* object = FrontObject(engine, point)) {
+            pressedObject_ = object;
+            Send(Call::Down, *object);
+        }
+    }
+    if (input.PointerReleasedThisFrame()) {
+        if (pressedUiOwner_) {
+            Ref<Component> top;
+            UiPressTarget* over = TopUiTarget(engine, point, top);
+            pressedUi_->OnUiRelease(point, over == pressedUi_);
+        }
+        if (pressedObject_ && pressedObject_->ActiveInHierarchy()) Send(Call::Up, *pressedObject_);
+        Reset();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+// Timed routines: C++20 coroutines that suspend on the engine's clocks.
+//
+//   Routine Blink(SceneObject& light) {
+//       light.SetActive(false);
+//       co_await WaitScaled{0.5};     // half a second of game time
+//       light.SetActive(true);
+//   }
+//   component.StartRoutine(Blink(light));
+//
+// A Routine does nothing until a component starts it; it then runs at once up to its first wait.
+// Waits resume in the frame's routine step (after frame handling):
+//   WaitScaled{s}   the first frame at which s game seconds have passed since the wait began (s = 0: next frame)
+//   WaitRealtime{s} the same in real (unscaled) seconds, so it goes on while the time scale is 0
+//   NextFrame{}     the next frame, whatever the time scale
+//   co_await Sub()  runs the routine Sub to its end inside this one
+// A routine belongs to the component that started it and ends, never to resume, when that component's
+// object is deactivated or destroyed, or the scene ends.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace platform {
+
+class Routine;
+
+namespace detail {
+
+enum class WaitKind { None, Scaled, Realtime, NextFrame, Child };
+
+struct RoutinePromise;
+using RoutineHandle = std::coroutine_handle<RoutinePromise>;
+
+struct RoutinePromise {
+    WaitKind wait = WaitKind::None;
+    double seconds = 0;
+    RoutineHandle child;  // the sub-routine this one awaits
+    std::exception_ptr error;
+
+    Routine get_return_object() noexcept;
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept { error = std::current_exception(); }
+};
+
+// Common shape of the three clock waits.
+template <WaitKind kKind>
+struct ClockWait {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(RoutineHandle h) const noexcept {
+        h.promise().wait = kKind;
+        h.promise().seconds = seconds;
+    }
+    void await_resume() const noexcept {}
+    double seconds = 0;
+};
+
+}  // namespace detail
+
+class [[nodiscard]] Routine {
+public:
+    using promise_type = detail::RoutinePromise;
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Reset(); }
+
+    // True once the routine has run to its end (or holds nothing).
+    bool Done() const { return !handle_ || handle_.done(); }
+
+    // Awaiting a routine runs it inside the caller, which resumes when it ends.
+    auto operator co_await() && noexcept {
+        struct Awaiter {
+            Routine sub;
+            bool await_ready() const noexcept { return sub.Done(); }
+            void await_suspend(detail::RoutineHandle parent) const noexcept {
+                parent.promise().wait = detail::WaitKind::Child;
+                parent.promise().child = sub.handle_;
+            }
+            void await_resume() const noexcept {}
+        };
+        return Awaiter{std::move(*this)};
+    }
+
+private:
+    friend struct detail::RoutinePromise;
+    friend class RoutineScheduler;
+    explicit Routine(detail::RoutineHandle handle) : handle_(handle) {}
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+
+    detail::RoutineHandle handle_;
+};
+
+inline Routine detail::RoutinePromise::get_return_object() noexcept {
+    return Routine(RoutineHandle::from_promise(*this));
+}
+
+// Waits `seconds` of game time; stands still while the time scale is 0.
+using WaitScaled = detail::ClockWait<detail::WaitKind::Scaled>;
+// Waits `seconds` of real time; goes on while the time scale is 0.
+using WaitRealtime = detail::ClockWait<detail::WaitKind::Realtime>;
+// Waits until the next frame.
+struct NextFrame : detail::ClockWait<detail::WaitKind::NextFrame> {};
+
+// Identifies a started routine so it can be stopped.
+struct RoutineId {
+    std::uint64_t value = 0;
+    friend bool operator==(RoutineId, RoutineId) = default;
+};
+
+}  // namespace platform
