@@ -2,7 +2,7 @@
 #include "platform/headless_backend.h"
 
 int main() {
-    platform::Engine engine(std::make_unique<platform::HeadlessBackend>());
+    platform::Engine engine({}, std::make_unique<platform::HeadlessBackend>());
     engine.Step();
     return 0;
 }

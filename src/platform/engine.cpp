@@ -3,16 +3,30 @@
 #include <algorithm>
 
 #include "contact_system.h"
+#include "data_dir.h"
 #include "frame_hooks.h"
 #include "pointer_dispatch.h"
 
 namespace platform {
 
-Engine::Engine(std::unique_ptr<Backend> backend)
-    : backend_(std::move(backend)),
+Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
+    : options_(std::move(options)),
+      backend_(std::move(backend)),
+      random_(options_.seed),
+      resources_(options_.assetsDir.empty() ? DefaultAssetsDir() : options_.assetsDir, log_),
+      device_{options_.deviceModel},
       contacts_(std::make_unique<ContactSystem>()),
       pointer_(std::make_unique<PointerDispatch>()) {
+    log_.SetPrintLevel(options_.printLevel);
     camera_.SetScreenSize(backend_->ScreenSize());
+}
+
+PersistentStore& Engine::Store() {
+    if (!store_) {
+        const auto dir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+        store_ = std::make_unique<PersistentStore>(dir / "store.txt", log_);
+    }
+    return *store_;
 }
 
 Engine::~Engine() { DestroyEverything(); }
@@ -210,8 +224,10 @@ void Engine::Step() {
     routines_.ResumeDue();
     delayed_.RunDue();
     AdvanceEffects();
+    audio_.AdvanceFrame(clock_.UnscaledDeltaTime(), backend_->IsHeadless());
     RemoveDestroyed();
     if (auto load = scenes_.TakeDueLoad(clock_.FrameCount())) ReplaceScene(*load);
+    if (!backend_->IsHeadless()) renderer_.RenderIfChanged();
 }
 
 void Engine::Run() {

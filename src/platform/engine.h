@@ -22,12 +22,20 @@
 #include <string_view>
 #include <vector>
 
+#include "audio_mixer.h"
 #include "backend.h"
 #include "camera.h"
 #include "clock.h"
 #include "delayed_calls.h"
+#include "device.h"
+#include "engine_options.h"
+#include "font_library.h"
 #include "input.h"
 #include "log.h"
+#include "persistent_store.h"
+#include "random.h"
+#include "renderer.h"
+#include "resources.h"
 #include "ref.h"
 #include "routine_scheduler.h"
 #include "scene_list.h"
@@ -42,7 +50,7 @@ class FrameAdvancing;
 
 class Engine {
 public:
-    explicit Engine(std::unique_ptr<Backend> backend);
+    Engine(EngineOptions options, std::unique_ptr<Backend> backend);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -73,6 +81,16 @@ public:
     RoutineScheduler& Routines() { return routines_; }
     DelayedCalls& Delayed() { return delayed_; }
     Backend& GetBackend() { return *backend_; }
+    Random& Rand() { return random_; }
+    // The store opens its file on first use.
+    PersistentStore& Store();
+    Resources& GetResources() { return resources_; }
+    FontLibrary& Fonts() { return fonts_; }
+    AudioMixer& Audio() { return audio_; }
+    Renderer& GetRenderer() { return renderer_; }
+    const Device& GetDevice() const { return device_; }
+    Device& GetDevice() { return device_; }
+    const EngineOptions& Options() const { return options_; }
 
     // ---- frame loop
     // Runs one frame (the order above).
@@ -98,6 +116,7 @@ private:
     void ReplaceScene(int index);
     void DestroyEverything();
 
+    EngineOptions options_;
     std::unique_ptr<Backend> backend_;
     Log log_;
     Clock clock_;
@@ -106,6 +125,13 @@ private:
     SceneList scenes_{log_};
     RoutineScheduler routines_{clock_, log_};
     DelayedCalls delayed_{clock_};
+    Random random_;
+    std::unique_ptr<PersistentStore> store_;
+    Resources resources_;
+    FontLibrary fonts_{log_};
+    AudioMixer audio_;
+    Device device_;
+    Renderer renderer_{*this};
     std::unique_ptr<ContactSystem> contacts_;
     std::unique_ptr<PointerDispatch> pointer_;
 

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <memory>
 #include <utility>
 
@@ -31,7 +35,16 @@ protected:
     HeadlessTest() {
         auto backend = std::make_unique<HeadlessBackend>();
         backend_ = backend.get();
-        engine_ = std::make_unique<Engine>(std::move(backend));
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("playroom-test-" + std::to_string(::getpid()) + "-" + std::to_string(++instances_));
+        std::filesystem::remove_all(dataDir_);
+        EngineOptions options;
+        options.dataDir = dataDir_;
+        engine_ = std::make_unique<Engine>(options, std::move(backend));
+    }
+    ~HeadlessTest() override {
+        engine_.reset();
+        std::filesystem::remove_all(dataDir_);
     }
 
     Engine& engine() { return *engine_; }
@@ -57,6 +70,8 @@ private:
         backend_->Queue({kind, engine_->MainCamera().WorldToScreen({world.x, world.y, 0})});
     }
 
+    static inline int instances_ = 0;
+    std::filesystem::path dataDir_;
     HeadlessBackend* backend_ = nullptr;
     std::unique_ptr<Engine> engine_;
 };

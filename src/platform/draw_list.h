@@ -1,0 +1,52 @@
+// DrawList: everything one frame shows, as textured triangles in world units, back to front. The
+// renderer builds it; a backend draws it; two equal lists look the same, so an unchanged frame is skipped.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "math.h"
+#include "sprite.h"
+
+namespace platform {
+
+// Pixels made at run time (text glyphs, generated shapes). `id` is unique per content, for caching.
+struct PixelImage {
+    std::uint64_t id = 0;
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> rgba;  // row-major, top row first, 0xAABBGGRR in memory order R, G, B, A
+};
+
+// What a command's triangles sample: nothing (plain colour), a baked sprite's picture or a run-time image.
+struct TextureRef {
+    const Sprite* sprite = nullptr;
+    std::shared_ptr<const PixelImage> image;
+
+    friend bool operator==(const TextureRef& a, const TextureRef& b) {
+        return a.sprite == b.sprite && (a.image ? a.image->id : 0) == (b.image ? b.image->id : 0);
+    }
+};
+
+struct DrawVertex {
+    Vec2 position;  // world units
+    Color color;
+    Vec2 uv;  // 0..1 of the texture, (0, 0) top-left
+    friend bool operator==(const DrawVertex&, const DrawVertex&) = default;
+};
+
+struct DrawCommand {
+    TextureRef texture;
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;  // triangles
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
+};
+
+struct DrawList {
+    Color clear{0, 0, 0, 1};
+    float halfHeight = 5;  // camera half-height in world units
+    std::vector<DrawCommand> commands;
+    friend bool operator==(const DrawList&, const DrawList&) = default;
+};
+
+}  // namespace platform
