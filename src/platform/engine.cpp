@@ -24,7 +24,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
 PersistentStore& Engine::Store() {
     if (!store_) {
         const auto dir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
-        store_ = std::make_unique<PersistentStore>(dir / "store.txt", log_);
+        store_ = std::make_unique<PersistentStore>(dir / PersistentStore::kFileName, log_);
     }
     return *store_;
 }

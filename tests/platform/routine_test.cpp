@@ -1,0 +1,205 @@
+// Timed routines: waits on each clock, the time scale, ownership and sub-routines.
+#include <string>
+#include <vector>
+
+#include "headless_fixture.h"
+
+namespace platform {
+namespace {
+
+using testing::HeadlessTest;
+
+// Starts routines for tests and counts how many of their frames are alive.
+class Host : public Component {};
+
+struct Counter {
+    int alive = 0;
+};
+// Counts itself in and out, so a test sees when a routine's frame is destroyed.
+struct Guard {
+    explicit Guard(Counter& c) : counter(c) { ++counter.alive; }
+    ~Guard() { --counter.alive; }
+    Counter& counter;
+};
+
+class Routines : public HeadlessTest {
+protected:
+    Host& host = engine().CreateObject("host").AddComponent<Host>();
+    std::vector<std::string> log;
+    // The frame number at which each logged step ran.
+    std::vector<std::uint64_t> frames;
+
+    void Note(std::string what) {
+        log.push_back(std::move(what));
+        frames.push_back(engine().Time().FrameCount());
+    }
+};
+
+TEST_F(Routines, FirstStepRunsAtOnceAndWaitsResumeOnTheirClock) {
+    auto routine = [this]() -> Routine {
+        Note("begin");
+        co_await WaitScaled{0.2};
+        Note("after scaled");
+        co_await WaitRealtime{0.1};
+        Note("after realtime");
+        co_await NextFrame{};
+        Note("next frame");
+        co_await WaitScaled{0};
+        Note("zero wait");
+    };
+    Step();  // frame 1
+    host.StartRoutine(routine());
+    EXPECT_EQ(log, std::vector<std::string>{"begin"});
+    Step(12);  // frames 2..13: 0.2 s after frame 1 is frame 13
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(frames[1], 13u);
+    Step(6);  // 0.1 s = 6 frames
+    EXPECT_EQ(frames[2], 19u);
+    Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "after scaled", "after realtime", "next frame", "zero wait"}));
+    EXPECT_EQ(frames[3], 20u);
+    EXPECT_EQ(frames[4], 21u);
+}
+
+TEST_F(Routines, TimeScaleZeroFreezesScaledWaitsOnly) {
+    int scaled = 0, real = 0, perFrame = 0;
+    host.StartRoutine([&]() -> Routine {
+        co_await WaitScaled{0.5};
+        ++scaled;
+    }());
+    host.StartRoutine([&]() -> Routine {
+        co_await WaitRealtime{0.5};
+        ++real;
+    }());
+    host.StartRoutine([&]() -> Routine {
+        for (;;) {
+            co_await NextFrame{};
+            ++perFrame;
+        }
+    }());
+    engine().Time().SetTimeScale(0);
+    StepSeconds(2);
+    EXPECT_EQ(scaled, 0);
+    EXPECT_EQ(real, 1);
+    EXPECT_EQ(perFrame, 120);
+    EXPECT_FLOAT_EQ(engine().Time().DeltaTime(), 0);
+
+    engine().Time().SetTimeScale(1);
+    StepSeconds(0.5);
+    EXPECT_EQ(scaled, 1);
+}
+
+TEST_F(Routines, EndWithTheirOwnerAndNeverResume) {
+    struct Case {
+        const char* name;
+        void (*end)(Engine&, SceneObject&);
+        int framesUntilEffect;  // a scene load lands at the end of the next frame
+    };
+    const Case cases[] = {
+        {"deactivated", [](Engine&, SceneObject& o) { o.SetActive(false); }, 0},
+        {"parent deactivated", [](Engine&, SceneObject& o) { o.Parent()->SetActive(false); }, 0},
+        {"destroyed", [](Engine& e, SceneObject& o) { e.Destroy(&o); }, 0},
+        {"scene ended",
+         [](Engine& e, SceneObject&) {
+             e.Scenes().Register(7, "empty", [](Engine&) {});
+             e.Scenes().LoadScene(7);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& parent = engine().CreateObject("parent");
+        SceneObject& child = engine().CreateObject("child", &parent);
+        Ref<SceneObject> parentRef(&parent), childRef(&child);
+        Counter counter;
+        int steps = 0;
+        child.AddComponent<Host>().StartRoutine([&]() -> Routine {
+            Guard guard(counter);
+            for (;;) {
+                co_await NextFrame{};
+                ++steps;
+            }
+        }());
+        Step(2);
+        c.end(engine(), child);
+        Step(3);
+        EXPECT_EQ(steps, 2 + c.framesUntilEffect);
+        EXPECT_EQ(counter.alive, 0) << "the routine's frame is destroyed";
+        if (childRef && !childRef->ActiveInHierarchy()) {
+            parent.SetActive(true);
+            child.SetActive(true);
+            Step(2);
+            EXPECT_EQ(steps, 2) << "reactivating does not revive it";
+        }
+        engine().Destroy(parentRef.Get());
+        Step();
+    }
+}
+
+TEST_F(Routines, ARoutineThatDeactivatesItsOwnObjectStopsThere) {
+    int after = 0;
+    host.StartRoutine([&]() -> Routine {
+        co_await NextFrame{};
+        host.Object().SetActive(false);
+        ++after;  // the current step still completes...
+        co_await NextFrame{};
+        ++after;  // ...but it never resumes
+    }());
+    Step(3);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(engine().Routines().RunningCount(), 0u);
+}
+
+TEST_F(Routines, SubRoutinesRunInsideTheirCaller) {
+    auto inner = [this](std::string name) -> Routine {
+        Note(name + " in");
+        co_await NextFrame{};
+        Note(name + " out");
+    };
+    host.StartRoutine([&]() -> Routine {
+        Note("outer");
+        co_await inner("a");
+        co_await inner("b");
+        Note("done");
+    }());
+    EXPECT_EQ(log, (std::vector<std::string>{"outer", "a in"}));
+    Step(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer", "a in", "a out", "b in", "b out", "done"}));
+}
+
+TEST_F(Routines, StopEndsOneAndInactiveObjectsStartNone) {
+    int steps = 0;
+    RoutineId id = host.StartRoutine([&]() -> Routine {
+        for (;;) {
+            co_await NextFrame{};
+            ++steps;
+        }
+    }());
+    Step();
+    host.StopRoutine(id);
+    Step(2);
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(engine().Routines().IsRunning(id));
+
+    host.Object().SetActive(false);
+    bool ran = false;
+    host.StartRoutine([&]() -> Routine {
+        ran = true;
+        co_return;
+    }());
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(engine().GetLog().Contains("routine not started"));
+}
+
+TEST_F(Routines, AnExceptionEndsTheRoutineWithALogLine) {
+    host.StartRoutine([]() -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("boom");
+    }());
+    Step(2);
+    EXPECT_TRUE(engine().GetLog().Contains("routine ended by an exception: boom"));
+    EXPECT_EQ(engine().Routines().RunningCount(), 0u);
+}
+
+}  // namespace
+}  // namespace platform
