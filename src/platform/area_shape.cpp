@@ -9,31 +9,22 @@ namespace platform {
 
 namespace {
 
-struct Axes {
-    Vec2 u, v;  // the box's local x and y axes in the world
-};
-
-Axes AxesOf(const WorldArea& box) { return {RotateZ({1, 0}, box.rotation), RotateZ({0, 1}, box.rotation)}; }
-
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 // Point in the box's own frame (centre at the origin, unrotated).
 Vec2 ToBoxFrame(const WorldArea& box, Vec2 point) {
-    const Axes axes = AxesOf(box);
     const Vec2 d = point - box.center;
-    return {Dot(d, axes.u), Dot(d, axes.v)};
+    return {Dot(d, box.axisX), Dot(d, box.axisY)};
 }
 
 // Half-length of the box's projection onto the unit axis `axis`.
 float ProjectedRadius(const WorldArea& box, Vec2 axis) {
-    const Axes axes = AxesOf(box);
-    return box.halfExtents.x * std::fabs(Dot(axes.u, axis)) + box.halfExtents.y * std::fabs(Dot(axes.v, axis));
+    return box.halfExtents.x * std::fabs(Dot(box.axisX, axis)) + box.halfExtents.y * std::fabs(Dot(box.axisY, axis));
 }
 
 bool BoxesOverlap(const WorldArea& a, const WorldArea& b) {
-    const Axes axesA = AxesOf(a), axesB = AxesOf(b);
     const Vec2 d = b.center - a.center;
-    for (Vec2 axis : {axesA.u, axesA.v, axesB.u, axesB.v}) {
+    for (Vec2 axis : {a.axisX, a.axisY, b.axisX, b.axisY}) {
         if (std::fabs(Dot(d, axis)) > ProjectedRadius(a, axis) + ProjectedRadius(b, axis)) return false;
     }
     return true;
@@ -48,17 +39,37 @@ bool CircleOverlapsBox(const WorldArea& circle, const WorldArea& box) {
 
 }  // namespace
 
-WorldArea WorldArea::Of(const AreaShape& shape, const SceneObject& object) {
-    const Vec3 scale = object.LossyScale();
+WorldArea WorldArea::Box(Vec2 center, Vec2 halfExtents, float rotationDegrees) {
     WorldArea area;
-    area.kind = shape.kind;
-    area.center = object.TransformPoint({shape.offset.x, shape.offset.y, 0}).XY();
-    area.rotation = object.Rotation();
-    area.halfExtents = {std::fabs(shape.size.x * scale.x) / 2, std::fabs(shape.size.y * scale.y) / 2};
-    area.radius = shape.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
-    if (shape.kind == AreaShape::Kind::Circle && (scale.x == 0 || scale.y == 0)) area.radius = 0;
+    area.center = center;
+    area.halfExtents = halfExtents;
+    if (rotationDegrees != 0) {
+        area.axisX = RotateZ({1, 0}, rotationDegrees);
+        area.axisY = RotateZ({0, 1}, rotationDegrees);
+    }
     return area;
 }
+
+WorldArea WorldArea::Circle(Vec2 center, float radius) {
+    WorldArea area;
+    area.kind = AreaShape::Kind::Circle;
+    area.center = center;
+    area.radius = radius;
+    return area;
+}
+
+WorldArea WorldArea::Of(const AreaShape& shape, const SceneObject& object) {
+    const Vec3 scale = object.LossyScale();
+    const Vec2 center = object.TransformPoint({shape.offset.x, shape.offset.y, 0}).XY();
+    if (shape.kind == AreaShape::Kind::Circle) {
+        const bool flat = scale.x == 0 || scale.y == 0;
+        return Circle(center, flat ? 0 : shape.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    }
+    return Box(center, {std::fabs(shape.size.x * scale.x) / 2, std::fabs(shape.size.y * scale.y) / 2},
+               object.Rotation());
+}
+
+float WorldArea::BoundingRadius() const { return kind == AreaShape::Kind::Box ? halfExtents.Length() : radius; }
 
 bool WorldArea::IsEmpty() const {
     return kind == AreaShape::Kind::Box ? (halfExtents.x <= 0 || halfExtents.y <= 0) : radius <= 0;
@@ -73,6 +84,7 @@ bool WorldArea::Contains(Vec2 point) const {
 
 bool WorldArea::Overlaps(const WorldArea& other) const {
     if (IsEmpty() || other.IsEmpty()) return false;
+    if ((center - other.center).Length() > BoundingRadius() + other.BoundingRadius()) return false;
     const bool circle = kind == AreaShape::Kind::Circle, otherCircle = other.kind == AreaShape::Kind::Circle;
     if (circle && otherCircle) return (center - other.center).Length() <= radius + other.radius;
     if (circle) return CircleOverlapsBox(*this, other);

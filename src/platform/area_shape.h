@@ -22,10 +22,12 @@ struct AreaShape {
 struct WorldArea {
     AreaShape::Kind kind = AreaShape::Kind::Box;
     Vec2 center{};
-    Vec2 halfExtents{};  // box
-    float rotation = 0;  // box, degrees
-    float radius = 0;    // circle
+    Vec2 halfExtents{};              // box
+    Vec2 axisX{1, 0}, axisY{0, 1};  // box: its local axes in the world
+    float radius = 0;                // circle
 
+    static WorldArea Box(Vec2 center, Vec2 halfExtents, float rotationDegrees = 0);
+    static WorldArea Circle(Vec2 center, float radius);
     // The shape on `object` with the object's world position, scale and rotation applied.
     static WorldArea Of(const AreaShape& shape, const SceneObject& object);
     // True if `point` lies inside or on the edge.
@@ -34,6 +36,8 @@ struct WorldArea {
     bool Overlaps(const WorldArea& other) const;
     // A degenerate area (scale 0 on an axis) contains and overlaps nothing.
     bool IsEmpty() const;
+    // Radius of a circle around the centre that holds the whole area.
+    float BoundingRadius() const;
 };
 
 }  // namespace platform

@@ -25,14 +25,9 @@ void ContactSystem::Send(Phase phase, TriggerArea* area, TriggerArea* other) {
 
 void ContactSystem::Step(Engine& engine) {
     std::vector<TriggerArea*> areas;
-    for (SceneObject* object : engine.Objects()) {
-        if (!object->ActiveInHierarchy()) continue;
-        for (const auto& c : object->Components()) {
-            if (auto* area = dynamic_cast<TriggerArea*>(c.get()); area && area->Enabled()) areas.push_back(area);
-        }
+    for (TriggerArea* area : engine.TriggerAreas()) {
+        if (area->IsActiveAndEnabled()) areas.push_back(area);
     }
-    std::sort(areas.begin(), areas.end(),
-              [](const TriggerArea* x, const TriggerArea* y) { return x->CreationIndex() < y->CreationIndex(); });
 
     std::vector<WorldArea> shapes;
     shapes.reserve(areas.size());

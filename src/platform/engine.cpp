@@ -6,6 +6,7 @@
 #include "data_dir.h"
 #include "frame_hooks.h"
 #include "pointer_dispatch.h"
+#include "trigger_area.h"
 
 namespace platform {
 
@@ -114,6 +115,8 @@ std::size_t Engine::ObjectCount() const {
 void Engine::Register(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
     components_.push_back(&component);
+    if (auto* advancing = dynamic_cast<FrameAdvancing*>(&component)) advancing_.emplace_back(&component, advancing);
+    if (auto* area = dynamic_cast<TriggerArea*>(&component)) triggerAreas_.push_back(area);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&component);
     } else {
@@ -160,11 +163,10 @@ void Engine::RunUpdates() {
 }
 
 void Engine::AdvanceEffects() {
-    const std::size_t count = components_.size();
+    const std::size_t count = advancing_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c->IsActiveAndEnabled()) continue;
-        if (auto* advancing = dynamic_cast<FrameAdvancing*>(c)) advancing->AdvanceFrame();
+        auto [component, advancing] = advancing_[i];
+        if (component->IsActiveAndEnabled()) advancing->AdvanceFrame();
     }
 }
 
@@ -175,7 +177,10 @@ void Engine::RemoveDestroyed() {
         if (!o->destroyed_) continue;
         for (const auto& c : o->components_) c->OnDestroy();
     }
-    std::erase_if(components_, [](const Component* c) { return c->object_->destroyed_; });
+    auto gone = [](const Component* c) { return c->object_->destroyed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(advancing_, [&](const auto& entry) { return gone(entry.first); });
+    std::erase_if(triggerAreas_, gone);
     std::erase_if(pendingAwake_, [](const Component* c) { return c->object_->destroyed_; });
     // Unlink from live parents first; destroyed parents go away with their children.
     for (const auto& o : objects_) {

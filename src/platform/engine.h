@@ -47,6 +47,7 @@ namespace platform {
 class ContactSystem;
 class PointerDispatch;
 class FrameAdvancing;
+class TriggerArea;
 
 class Engine {
 public:
@@ -70,6 +71,8 @@ public:
     // The first live object named `name` (active or not), in creation order, or null.
     SceneObject* Find(std::string_view name) const;
     std::size_t ObjectCount() const;
+    // Every live trigger area in creation order (the contact step's candidates).
+    const std::vector<TriggerArea*>& TriggerAreas() const { return triggerAreas_; }
 
     // ---- services
     Clock& Time() { return clock_; }
@@ -137,6 +140,8 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
     std::vector<Component*> components_;                 // creation order
+    std::vector<std::pair<Component*, FrameAdvancing*>> advancing_;
+    std::vector<TriggerArea*> triggerAreas_;
     std::vector<Component*> pendingAwake_;
     int buildDepth_ = 0;
     std::uint64_t nextCreationIndex_ = 1;

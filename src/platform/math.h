@@ -48,6 +48,7 @@ inline constexpr Color kClear{0, 0, 0, 0};
 
 // Rotates `v` about the z axis by `degrees` (counter-clockwise).
 inline Vec2 RotateZ(Vec2 v, float degrees) {
+    if (degrees == 0) return v;
     const float r = degrees * 3.14159265358979f / 180.0f;
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

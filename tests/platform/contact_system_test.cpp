@@ -84,22 +84,25 @@ TEST(WorldAreaGeometry, OverlapAndContainment) {
         WorldArea a, b;
         bool overlaps;
     };
-    using K = AreaShape::Kind;
+    const WorldArea unitBox = WorldArea::Box({0, 0}, {0.5f, 0.5f});
     const Case cases[] = {
-        {"boxes apart", {K::Box, {0, 0}, {0.5f, 0.5f}}, {K::Box, {1.1f, 0}, {0.5f, 0.5f}}, false},
-        {"boxes touching", {K::Box, {0, 0}, {0.5f, 0.5f}}, {K::Box, {1, 0}, {0.5f, 0.5f}}, true},
-        {"rotated box reaches", {K::Box, {0, 0}, {0.5f, 0.5f}, 45}, {K::Box, {1.2f, 0}, {0.5f, 0.5f}}, true},
-        {"circles apart", {K::Circle, {0, 0}, {}, 0, 1}, {K::Circle, {2.1f, 0}, {}, 0, 1}, false},
-        {"circles overlap", {K::Circle, {0, 0}, {}, 0, 1}, {K::Circle, {1.9f, 0}, {}, 0, 1}, true},
-        {"circle off box corner", {K::Circle, {1.4f, 1.4f}, {}, 0, 1}, {K::Box, {0, 0}, {0.5f, 0.5f}}, false},
-        {"circle on box edge", {K::Circle, {1.4f, 0}, {}, 0, 1}, {K::Box, {0, 0}, {0.5f, 0.5f}}, true},
-        {"empty box", {K::Box, {0, 0}, {0, 0.5f}}, {K::Box, {0, 0}, {0.5f, 0.5f}}, false},
+        {"boxes apart", unitBox, WorldArea::Box({1.1f, 0}, {0.5f, 0.5f}), false},
+        {"boxes touching", unitBox, WorldArea::Box({1, 0}, {0.5f, 0.5f}), true},
+        {"rotated box reaches", WorldArea::Box({0, 0}, {0.5f, 0.5f}, 45), WorldArea::Box({1.2f, 0}, {0.5f, 0.5f}),
+         true},
+        {"rotated box falls short", WorldArea::Box({0, 0}, {0.5f, 0.5f}, 45), WorldArea::Box({1.25f, 0}, {0.5f, 0.5f}),
+         false},
+        {"circles apart", WorldArea::Circle({0, 0}, 1), WorldArea::Circle({2.1f, 0}, 1), false},
+        {"circles overlap", WorldArea::Circle({0, 0}, 1), WorldArea::Circle({1.9f, 0}, 1), true},
+        {"circle off box corner", WorldArea::Circle({1.4f, 1.4f}, 1), unitBox, false},
+        {"circle on box edge", WorldArea::Circle({1.4f, 0}, 1), unitBox, true},
+        {"empty box", WorldArea::Box({0, 0}, {0, 0.5f}), unitBox, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.a.Overlaps(c.b), c.overlaps) << c.name;
         EXPECT_EQ(c.b.Overlaps(c.a), c.overlaps) << c.name << " (swapped)";
     }
-    const WorldArea box{K::Box, {1, 1}, {1, 0.5f}, 90};
+    const WorldArea box = WorldArea::Box({1, 1}, {1, 0.5f}, 90);
     EXPECT_TRUE(box.Contains({1, 1.9f}));
     EXPECT_FALSE(box.Contains({1.9f, 1}));
 }
