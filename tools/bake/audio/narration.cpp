@@ -50,7 +50,8 @@ Window FreeWindow(std::span<const NarrationRow> rows, std::size_t index) {
 Speech SpeakTrimmed(const SpeechVoice& voice, const std::string& text, double stretch) {
     Speech speech = voice.Speak(text, stretch);
     if (speech.samples.empty()) return speech;
-    const auto frame = static_cast<std::size_t>(kTrimFrameSeconds * speech.sampleRate);
+    const auto frame =
+        std::max<std::size_t>(1, static_cast<std::size_t>(kTrimFrameSeconds * speech.sampleRate));
     const std::size_t frameCount = speech.samples.size() / frame;
     std::vector<double> rms(frameCount, 0.0);
     for (std::size_t f = 0; f < frameCount; ++f) {

@@ -22,9 +22,7 @@ cst_voice* SharedVoice() {
 std::optional<SpeechVoice> SpeechVoice::Load(std::string& error) {
     cst_voice* voice = SharedVoice();
     if (voice == nullptr) {
-        error =
-            "speech voice cmu_us_slt is missing: install the Debian package flite1-dev (apt-get install "
-            "flite1-dev)";
+        error = "speech voice cmu_us_slt is missing: install the Debian package flite1-dev";
         return std::nullopt;
     }
     return SpeechVoice(voice);
@@ -35,6 +33,10 @@ Speech SpeechVoice::Speak(const std::string& text, double durationStretch) const
     cst_wave* wave = flite_text_to_wave(text.c_str(), _voice);
     Speech speech;
     if (wave == nullptr) return speech;
+    if (wave->sample_rate <= 0 || wave->num_samples <= 0) {
+        delete_wave(wave);
+        return speech;
+    }
     speech.sampleRate = wave->sample_rate;
     const int channels = wave->num_channels > 0 ? wave->num_channels : 1;
     speech.samples.reserve(static_cast<std::size_t>(wave->num_samples));
