@@ -188,13 +188,13 @@ TEST(BakedMusic, LoopsRunOnFromTheirEndIntoTheirStartWithoutAClickOrAGap) {
         for (int channel = 0; channel < wav->channels; ++channel) {
             SCOPED_TRACE(channel);
             // The jump across the seam is no larger than the jumps between neighbours around it.
-            const auto at = [&](std::size_t f) { return wav->At(f % frames, channel); };
+            const auto at = [&](std::size_t f) { return static_cast<double>(wav->At(f % frames, channel)); };
+            const auto jumpAfter = [&](std::size_t f) { return std::abs(at(f + 1) - at(f)); };
             double neighbourJump = 0;
-            for (std::size_t k = 1; k < nearSeam; ++k) {
-                neighbourJump = std::max({neighbourJump, std::abs(at(k + 1) - at(k)) + 0.0,
-                                          std::abs(at(frames - k) - at(frames - k - 1)) + 0.0});
+            for (std::size_t k = 0; k < nearSeam; ++k) {
+                neighbourJump = std::max({neighbourJump, jumpAfter(k), jumpAfter(frames - 2 - k)});
             }
-            const double seamJump = std::abs(at(0) - at(frames - 1));
+            const double seamJump = jumpAfter(frames - 1);
             EXPECT_LE(seamJump, 1.5 * neighbourJump + 1e-4);
 
             // Nor does the music thin out towards the seam, as a fade out and in would.
@@ -274,6 +274,7 @@ TEST(BakedNarration, SoundOnlyWhereTheIndexSaysAnItemIsSpoken) {
         const std::vector<double> levels = WindowRms(narration->wav);
 
         std::vector<double> spokenSeconds(narration->spans.size(), 0.0);
+        std::vector<double> strayTimes;
         for (std::size_t w = 0; w < levels.size(); ++w) {
             if (levels[w] <= kSpeechRms) continue;
             const double start = static_cast<double>(w) * kWindowSeconds;
@@ -286,7 +287,11 @@ TEST(BakedNarration, SoundOnlyWhereTheIndexSaysAnItemIsSpoken) {
                     spokenSeconds[i] += kWindowSeconds;
                 }
             }
-            EXPECT_TRUE(inSpan) << "sound at " << start << " s outside every spoken item";
+            if (!inSpan) strayTimes.push_back(start);
+        }
+        if (!strayTimes.empty()) {
+            ADD_FAILURE() << strayTimes.size() << " windows of sound outside every spoken item, the first at "
+                          << strayTimes.front() << " s";
         }
         // And every item's span really holds speech, not silence.
         for (std::size_t i = 0; i < narration->spans.size(); ++i) {
