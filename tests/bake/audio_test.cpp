@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -48,9 +49,11 @@ std::uint32_t ReadLe(const std::vector<unsigned char>& bytes, std::size_t at, in
 
 // Reads a RIFF WAVE file chunk by chunk; nullopt if it is missing or not a well-formed 16-bit PCM wave.
 std::optional<Wav> ReadWav(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
-                                           std::istreambuf_iterator<char>());
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) return std::nullopt;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(file.tellg()));
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
         std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE" ||
         ReadLe(bytes, 4, 4) + 8 != bytes.size()) {
@@ -71,9 +74,11 @@ std::optional<Wav> ReadWav(const fs::path& path) {
             wav.bitsPerSample = static_cast<int>(ReadLe(bytes, body + 14, 2));
         } else if (id == "data") {
             if (wav.bitsPerSample != 16) return std::nullopt;
-            for (std::size_t i = 0; i + 1 < size; i += 2) {
-                const auto pcm = static_cast<std::int16_t>(ReadLe(bytes, body + i, 2));
-                wav.samples.push_back(static_cast<float>(pcm) / 32768.0f);
+            wav.samples.resize(size / 2);
+            for (std::size_t i = 0; i < wav.samples.size(); ++i) {
+                const auto pcm =
+                    static_cast<std::int16_t>(bytes[body + 2 * i] | (bytes[body + 2 * i + 1] << 8));
+                wav.samples[i] = static_cast<float>(pcm) / 32768.0f;
             }
             haveData = true;
         }
@@ -216,6 +221,7 @@ TEST(BakedMusic, LoopsRunOnFromTheirEndIntoTheirStartWithoutAClickOrAGap) {
 struct NarrationUnderTest {
     Wav wav;
     std::vector<std::optional<std::pair<double, double>>> spans;  // from index.json, one per row
+    std::vector<double> levels;                                   // WindowRms of the clip
 };
 
 std::optional<NarrationUnderTest> LoadNarration(const NarrationScript& script) {
@@ -223,7 +229,8 @@ std::optional<NarrationUnderTest> LoadNarration(const NarrationScript& script) {
     const nlohmann::json index = ReadIndex();
     const nlohmann::json* entry = index.is_discarded() ? nullptr : FindClip(index, script.clipName);
     if (!wav || entry == nullptr || !entry->contains("segments")) return std::nullopt;
-    NarrationUnderTest narration{.wav = std::move(*wav), .spans = {}};
+    NarrationUnderTest narration{.wav = std::move(*wav), .spans = {}, .levels = {}};
+    narration.levels = WindowRms(narration.wav);
     for (const nlohmann::json& segment : (*entry)["segments"]) {
         if (segment.is_null()) {
             narration.spans.emplace_back(std::nullopt);
@@ -234,6 +241,14 @@ std::optional<NarrationUnderTest> LoadNarration(const NarrationScript& script) {
     return narration;
 }
 
+// Each narration clip is read once for all the tests that look at it.
+const std::optional<NarrationUnderTest>& Narration(const NarrationScript& script) {
+    static std::map<std::string, std::optional<NarrationUnderTest>> loaded;
+    auto [entry, isNew] = loaded.try_emplace(script.clipName);
+    if (isNew) entry->second = LoadNarration(script);
+    return entry->second;
+}
+
 bool HasRowSegment(const NarrationRow& row) {
     return row.end > row.start;
 }
@@ -242,7 +257,7 @@ TEST(BakedNarration, EachItemIsSpokenInItsOwnSegmentAwayFromItsNeighbours) {
     constexpr double kTolerance = 0.001;
     for (const NarrationScript& script : kNarrationScripts) {
         SCOPED_TRACE(script.clipName);
-        const std::optional<NarrationUnderTest> narration = LoadNarration(script);
+        const std::optional<NarrationUnderTest>& narration = Narration(script);
         ASSERT_TRUE(narration.has_value());
         ASSERT_EQ(narration->spans.size(), script.rows.size());
         for (std::size_t i = 0; i < script.rows.size(); ++i) {
@@ -269,9 +284,9 @@ TEST(BakedNarration, SoundOnlyWhereTheIndexSaysAnItemIsSpoken) {
     constexpr double kTolerance = 0.001;
     for (const NarrationScript& script : kNarrationScripts) {
         SCOPED_TRACE(script.clipName);
-        const std::optional<NarrationUnderTest> narration = LoadNarration(script);
+        const std::optional<NarrationUnderTest>& narration = Narration(script);
         ASSERT_TRUE(narration.has_value());
-        const std::vector<double> levels = WindowRms(narration->wav);
+        const std::vector<double>& levels = narration->levels;
 
         std::vector<double> spokenSeconds(narration->spans.size(), 0.0);
         std::vector<double> strayTimes;
@@ -305,9 +320,9 @@ TEST(BakedNarration, SoundOnlyWhereTheIndexSaysAnItemIsSpoken) {
 TEST(BakedNarration, RowsWithoutAnItemAreSilentAndTheClipOutlastsTheLastRow) {
     for (const NarrationScript& script : kNarrationScripts) {
         SCOPED_TRACE(script.clipName);
-        const std::optional<NarrationUnderTest> narration = LoadNarration(script);
+        const std::optional<NarrationUnderTest>& narration = Narration(script);
         ASSERT_TRUE(narration.has_value());
-        const std::vector<double> levels = WindowRms(narration->wav);
+        const std::vector<double>& levels = narration->levels;
         double lastEnd = 0;
         for (const NarrationRow& row : script.rows) {
             lastEnd = std::max(lastEnd, row.end);
