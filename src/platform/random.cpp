@@ -57,11 +57,11 @@ std::uint32_t Random::Next() {
 }
 
 int Random::Range(int min, int max) {
+    if (max <= min) return min;  // nothing to draw, scripted or not
     if (scripted_) {
         double value = 0;
         if (TakeScripted(ScriptedDraw::Int(0, min, max), value)) return static_cast<int>(value);
     }
-    if (max <= min) return min;
     const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
     // Rejecting the lowest 2^32 mod span raw values leaves a whole number of copies of [0, span): unbiased.
     const std::uint32_t threshold = (0U - span) % span;

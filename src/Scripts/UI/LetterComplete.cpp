@@ -1,0 +1,11 @@
+#include "UI/LetterComplete.h"
+
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/text.h"
+
+void LetterComplete::OnEnable() {
+    const int k = GetEngine().Rand().Range(0, static_cast<int>(SUB_TXTS.size()));
+    _text->text = std::string(SUB_TXTS[static_cast<std::size_t>(k)]);
+}

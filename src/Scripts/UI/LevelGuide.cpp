@@ -1,0 +1,26 @@
+#include "UI/LevelGuide.h"
+
+#include "platform/animator.h"
+#include "platform/clip_animation.h"
+#include "platform/scene_object.h"
+
+void LevelGuide::Start() {
+    _animator = Object().GetComponent<platform::Animator>();
+    _letterGuideAnim = _handGroup->GetComponent<platform::ClipAnimation>();
+}
+
+void LevelGuide::ShowLevelGuide() {
+    _animator->SetTrigger("show");
+    _letterGuideAnim->Play();
+}
+
+void LevelGuide::HideLevelGuide() {
+    _animator->SetTrigger("hide");
+    _letterGuideAnim->Stop();
+    StartRoutine(DeactivatePanel());
+}
+
+platform::Routine LevelGuide::DeactivatePanel() {
+    co_await platform::WaitScaled{kDeactivateAfter};
+    Object().SetActive(false);
+}

@@ -1,0 +1,119 @@
+#include "UI/UIManager.h"
+
+#include <array>
+#include <string>
+
+#include "GameManager.h"
+#include "UI/SoundManager.h"
+#include "Util/Utils.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/engine.h"
+#include "platform/image.h"
+#include "platform/text.h"
+
+namespace {
+
+using Level = GameManager::Level;
+
+// Captions of the three mini-game buttons, for the first four categories.
+constexpr std::array<std::array<std::string_view, 3>, 4> kSubTexts = {{
+    {"Match Letter", "Letter Balloons", "Bubble Pop"},
+    {"Match Numbers", "Learn Counting", "Fruit Basket"},
+    {"Match Shapes", "Find Shapes", "Connecting Shapes"},
+    {"Learn Colors", "Balloon Pop", "Item Sorting"},
+}};
+
+// Scene index of each mini-game of the first four categories.
+constexpr std::array<std::array<int, 3>, 4> kSubLevelScenes = {{
+    {2, 3, 4},
+    {2, 5, 6},
+    {2, 3, 9},
+    {5, 7, 8},
+}};
+
+platform::Animator& AnimatorOf(platform::SceneObject* panel) { return *panel->GetComponent<platform::Animator>(); }
+
+bool HasSubLevels(Level level) { return static_cast<int>(level) < 4; }
+
+int OneGameScene(Level level) {
+    switch (level) {
+        case Level::SIMILLAR_OBJECTS: return static_cast<int>(GameManager::Scenes::SAME_OBJECTS);
+        case Level::ANIMALS: return static_cast<int>(GameManager::Scenes::ANIMALS);
+        case Level::PUZZLE: return static_cast<int>(GameManager::Scenes::PUZZLE);
+        case Level::WORDS: return static_cast<int>(GameManager::Scenes::WORDS);
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+void UIManager::Start() {
+    _soundManager = _soundManagerObj->GetComponent<SoundManager>();
+    allBtns = _mainCanvas->Object().GetComponentsInChildren<platform::Button>();
+    ShowSoundState();
+}
+
+void UIManager::Update() {
+    if (GetEngine().GetInput().BackKeyWentDown()) ExitApp();
+}
+
+void UIManager::ExitApp() { GetEngine().Quit(); }
+
+void UIManager::OnToggleSound() {
+    GameManager::ToggleMute(GetEngine().Audio());
+    ShowSoundState();
+}
+
+void UIManager::ShowSoundState() {
+    soundBtn->GetComponent<platform::Image>()->sprite = GameManager::isMuted ? muteImg : unMutedImg;
+}
+
+void UIManager::ShowLevels(bool fromSubLevel) {
+    Utils::DisableAllButtons(*this, allBtns, enableBtnAfter);
+    AnimatorOf(fromSubLevel ? _subLevelPanel : _mainScreen).SetTrigger("hide");
+    AnimatorOf(_levelPanel).SetTrigger("show");
+}
+
+void UIManager::ShowMainScreen() {
+    Utils::DisableAllButtons(*this, allBtns, enableBtnAfter);
+    AnimatorOf(_levelPanel).SetTrigger("hide");
+    AnimatorOf(_mainScreen).SetTrigger("show");
+}
+
+void UIManager::ShowSubLevels(std::string_view levelName) {
+    Utils::DisableAllButtons(*this, allBtns, enableBtnAfter);
+    const auto level = GameManager::ParseLevel(levelName);
+    GetEngine().GetLog().Debug("Level is " + std::string(levelName));
+    if (!level) {
+        GetEngine().GetLog().Warning("menu: \"" + std::string(levelName) + "\" names no category");
+        return;
+    }
+    GameManager::_level = *level;
+    AnimatorOf(_levelPanel).SetTrigger("hide");
+    if (!HasSubLevels(*level)) {
+        _loadingPanel->SetActive(true);
+        _soundManager->EndSound();
+        GetEngine().Scenes().LoadScene(OneGameScene(*level));
+        return;
+    }
+    _sublevelTitle->text = std::string(levelName);
+    const auto& captions = kSubTexts[static_cast<std::size_t>(*level)];
+    subText1->text = std::string(captions[0]);
+    subText2->text = std::string(captions[1]);
+    subText3->text = std::string(captions[2]);
+    AnimatorOf(_subLevelPanel).SetTrigger("show");
+}
+
+void UIManager::LoadLevel(int subLevel) {
+    Utils::DisableAllButtons(*this, allBtns, kButtonsWhileLoading);
+    GameManager::_subLevel = subLevel;
+    _loadingPanel->SetActive(true);
+    _soundManager->EndSound();
+    AnimatorOf(_subLevelPanel).SetTrigger("hide");
+    const auto level = static_cast<std::size_t>(GameManager::_level);
+    if (level < kSubLevelScenes.size() && subLevel >= 1 && subLevel <= 3) {
+        GetEngine().Scenes().LoadScene(kSubLevelScenes[level][static_cast<std::size_t>(subLevel - 1)]);
+    }
+}

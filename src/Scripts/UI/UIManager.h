@@ -1,0 +1,57 @@
+// UIManager: the menu — main screen, the eight categories, the three mini-games of a category, the
+// sound button and the exit control.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+
+namespace platform {
+class Button;
+class Canvas;
+class SceneObject;
+class Text;
+struct Sprite;
+}  // namespace platform
+
+class SoundManager;
+
+class UIManager : public platform::Component {
+public:
+    platform::SceneObject* _mainScreen = nullptr;
+    platform::SceneObject* _levelPanel = nullptr;
+    platform::SceneObject* _subLevelPanel = nullptr;
+    platform::Text* _sublevelTitle = nullptr;
+    platform::SceneObject* _soundManagerObj = nullptr;
+    platform::SceneObject* _loadingPanel = nullptr;
+    SoundManager* _soundManager = nullptr;
+    platform::Canvas* _mainCanvas = nullptr;
+    std::vector<platform::Button*> allBtns;
+    platform::Text* subText1 = nullptr;
+    platform::Text* subText2 = nullptr;
+    platform::Text* subText3 = nullptr;
+    float enableBtnAfter = 0.8f;
+    platform::SceneObject* soundBtn = nullptr;
+    const platform::Sprite* muteImg = nullptr;
+    const platform::Sprite* unMutedImg = nullptr;
+
+    static constexpr float kButtonsWhileLoading = 5.0f;
+
+    void ExitApp();
+    void OnToggleSound();
+    // From the main screen (false) or back from the sub-level panel (true) to the categories.
+    void ShowLevels(bool fromSubLevel);
+    void ShowMainScreen();
+    // Chooses the category named `levelName` (an enumerator name of GameManager::Level).
+    void ShowSubLevels(std::string_view levelName);
+    // Opens mini-game 1, 2 or 3 of the chosen category.
+    void LoadLevel(int subLevel);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void ShowSoundState();
+};
