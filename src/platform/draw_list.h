@@ -2,6 +2,7 @@
 // renderer builds it; a backend draws it; two equal lists look the same, so an unchanged frame is skipped.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,6 +18,12 @@ struct PixelImage {
     int width = 0, height = 0;
     std::vector<std::uint32_t> rgba;  // row-major, top row first, 0xAABBGGRR in memory order R, G, B, A
 };
+
+// An id no PixelImage of this process had before (never 0): give one to every new content.
+inline std::uint64_t NewPixelImageId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1);
+}
 
 // What a command's triangles sample: nothing (plain colour), a baked sprite's picture or a run-time image.
 struct TextureRef {
