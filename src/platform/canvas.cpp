@@ -1,0 +1,46 @@
+#include "canvas.h"
+
+#include "engine.h"
+#include "inspector.h"
+#include "rect_transform.h"
+
+namespace platform {
+
+Vec2 Canvas::Size() const {
+    return {kReferenceHeight * GetEngine().MainCamera().Aspect(), kReferenceHeight};
+}
+
+Vec2 Canvas::CanvasToWorld(Vec2 canvas) const {
+    return Object().TransformPoint({canvas.x, canvas.y, 0}).XY();
+}
+
+Vec2 Canvas::WorldToCanvas(Vec2 world) const {
+    return Object().InverseTransformPoint({world.x, world.y, 0}).XY();
+}
+
+void Canvas::LayOut() {
+    SceneObject& object = Object();
+    object.SetLocalPosition({});
+    object.SetLocalRotation(0);
+    object.SetLocalScale({kWorldUnitsPerCanvasUnit, kWorldUnitsPerCanvasUnit, 1});
+    laidOutFor_ = GetEngine().MainCamera().ScreenSize();
+    for (SceneObject* child : object.Children()) LayOutTree(*child);
+}
+
+void Canvas::EnsureLayout() {
+    if (GetEngine().MainCamera().ScreenSize() != laidOutFor_) LayOut();
+}
+
+Canvas* Canvas::Of(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (Canvas* canvas = at->GetComponent<Canvas>()) return canvas;
+    }
+    return nullptr;
+}
+
+void Canvas::Inspect(Inspector& inspector) const {
+    Component::Inspect(inspector);
+    inspector.Field("size", Size());
+}
+
+}  // namespace platform
