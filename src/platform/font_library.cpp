@@ -15,8 +15,14 @@ namespace {
 constexpr int kPadding = 1;  // transparent pixels around every glyph, so filtering never bleeds
 constexpr int kFirstAtlasSide = 256;
 
-// The file of the face fontconfig picks for `family`; with `exact`, only if it is of that family.
-std::filesystem::path MatchFile(std::string_view family, bool exact) {
+// A face fontconfig picks for a family: its file and the family name it gives.
+struct Match {
+    std::filesystem::path file;
+    std::string family;
+};
+
+// The regular face fontconfig picks for `family`; with `exact`, only one of that family (else empty).
+Match MatchFace(std::string_view family, bool exact) {
     if (!FcInit()) return {};
     const std::string name(family);
     const auto* wanted = reinterpret_cast<const FcChar8*>(name.c_str());
@@ -28,21 +34,22 @@ std::filesystem::path MatchFile(std::string_view family, bool exact) {
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* found = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
-    if (!match) return {};
-    bool ofFamily = !exact;
-    FcChar8* found = nullptr;
-    for (int i = 0; !ofFamily && FcPatternGetString(match, FC_FAMILY, i, &found) == FcResultMatch; ++i) {
-        ofFamily = FcStrCmpIgnoreCase(found, wanted) == 0;
+    if (!found) return {};
+    Match match;
+    FcChar8* value = nullptr;
+    for (int i = 0; FcPatternGetString(found, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
+        if (i == 0 || FcStrCmpIgnoreCase(value, wanted) == 0)
+            match.family = reinterpret_cast<const char*>(value);
     }
-    std::filesystem::path file;
-    FcChar8* path = nullptr;
-    if (ofFamily && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        file = reinterpret_cast<const char*>(path);
+    const bool ofFamily =
+        FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(match.family.c_str()), wanted) == 0;
+    if ((ofFamily || !exact) && FcPatternGetString(found, FC_FILE, 0, &value) == FcResultMatch) {
+        match.file = reinterpret_cast<const char*>(value);
     }
-    FcPatternDestroy(match);
-    return file;
+    FcPatternDestroy(found);
+    return match.file.empty() ? Match{} : match;
 }
 
 }  // namespace
@@ -197,19 +204,19 @@ FontLibrary::~FontLibrary() {
 }
 
 std::filesystem::path FontLibrary::FindFile(std::string_view family) const {
-    return MatchFile(family, true);
+    return MatchFace(family, true).file;
 }
 
 std::filesystem::path FontLibrary::Resolve(const std::string& family, std::string& opened) {
     auto known = files_.find(family);
     if (known == files_.end()) {
-        std::pair<std::filesystem::path, std::string> resolved{FindFile(family), family};
-        if (resolved.first.empty()) {
+        Match match = MatchFace(family, true);
+        if (match.file.empty()) {
             log_.Warning("font family '" + family + "' is not installed; using " +
                          std::string(kFallbackFamily));
-            resolved = {MatchFile(kFallbackFamily, false), std::string(kFallbackFamily)};
+            match = MatchFace(kFallbackFamily, false);
         }
-        known = files_.emplace(family, std::move(resolved)).first;
+        known = files_.emplace(family, std::make_pair(match.file, match.family)).first;
     }
     opened = known->second.second;
     return known->second.first;
