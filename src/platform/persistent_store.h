@@ -38,6 +38,8 @@ class PersistentStore {
     bool DeleteKey(std::string_view key);
     // The file the store reads and writes.
     const std::filesystem::path& File() const { return file_; }
+    // Every entry in memory, sorted by key (for dumps).
+    const std::map<std::string, int, std::less<>>& Entries() const { return values_; }
 
     // True if `key` can be stored: 1 to kMaxKeyLength bytes, no whitespace, control characters or '=',
     // not starting with '#'. Keys are stored exactly as given.
