@@ -1,8 +1,47 @@
-#include "platform/engine.h"
-#include "platform/headless_backend.h"
+// playroom: parses the command line and hands over to the mode it asks for (play by default).
+#include <CLI/CLI.hpp>
+#include <iostream>
 
-int main() {
-    platform::Engine engine({}, std::make_unique<platform::HeadlessBackend>());
-    engine.Step();
-    return 0;
+#include "app_mode.h"
+#include "command_line.h"
+#include "engine_setup.h"
+#include "play_mode.h"
+
+namespace {
+
+// A bad command line: the reason, then the usage, on stderr.
+constexpr int kUsageError = 2;
+
+int Usage(const CLI::App& cli, const std::string& reason) {
+    std::cerr << "playroom: " << reason << "\n\n" << cli.help();
+    return kUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::AppOptions options;
+    CLI::App cli("Playroom: a learning game for young children.", "playroom");
+    app::AddOptions(cli, options);
+    for (const app::AppMode& mode : app::Modes()) mode.addOptions(cli);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return cli.exit(help);
+    } catch (const CLI::ParseError& error) {
+        return Usage(cli, error.what());
+    }
+
+    const app::AppMode* chosen = nullptr;
+    for (const app::AppMode& mode : app::Modes()) {
+        if (!mode.chosen()) continue;
+        if (chosen) return Usage(cli, chosen->name + " and " + mode.name + " do not go together");
+        chosen = &mode;
+    }
+    if (options.headless && !options.screenshot.empty()) {
+        std::cerr << "playroom: screenshots need a window; run without --headless\n";
+        return kUsageError;
+    }
+    if (!app::CheckAssets(options, std::cerr)) return 1;
+    return chosen ? chosen->run(options) : app::RunPlay(options);
 }

@@ -1,0 +1,49 @@
+#include "command_line.h"
+
+#include <limits>
+
+#include "platform/clock.h"
+#include "platform/log.h"
+
+namespace app {
+
+void AddOptions(CLI::App& cli, AppOptions& options) {
+    cli.footer(
+        "Exit codes: 0 done, 1 failed (a script's expectation, missing assets), 2 bad command line, "
+        "3 script error.");
+    cli.add_flag("--headless", options.headless, "Run with no window and no audio device");
+    cli.add_option("--dt", options.frameSeconds, "Seconds every headless frame lasts (default 1/60)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(1e-4, platform::Clock::kMaxDelta));
+    cli.add_option("--frames", options.frames, "Stop after N frames")
+        ->type_name("N")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    cli.add_option("--screenshot", options.screenshot, "Save the last frame to a PNG file")
+        ->type_name("FILE")
+        ->needs(cli.get_option("--frames"));
+    cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    cli.add_flag("--software", options.software, "Draw with SDL's software renderer, never the GPU");
+    cli.add_flag("--tablet", options.tablet, "Pretend to be a tablet: its device model and a 4:3 screen");
+    cli.add_option("--seed", options.seed, "Seed of the random numbers")->type_name("N");
+    cli.add_option("--log", options.logLevel, "Print log lines from LEVEL up (default warning)")
+        ->type_name("LEVEL")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+    cli.add_option("--device-model", options.deviceModel, "The device model the game sees")
+        ->type_name("NAME");
+    cli.add_option("--data-dir", options.dataDir, "Folder of the saved progress")->type_name("DIR");
+    cli.add_option("--assets", options.assetsDir, "Folder of the baked assets")->type_name("DIR");
+    cli.add_option("--scene", options.scene, "Open this scene instead of scene 0")->type_name("NAME|INDEX");
+}
+
+platform::EngineOptions ToEngineOptions(const AppOptions& options) {
+    platform::EngineOptions engine;
+    engine.assetsDir = options.assetsDir.empty() ? platform::DefaultAssetsDir() : options.assetsDir;
+    engine.dataDir = options.dataDir;
+    engine.seed = options.seed;
+    engine.deviceModel =
+        options.deviceModel.empty() && options.tablet ? std::string(kTabletModel) : options.deviceModel;
+    engine.printLevel = platform::ParseLogLevel(options.logLevel).value_or(platform::LogLevel::Warning);
+    return engine;
+}
+
+}  // namespace app

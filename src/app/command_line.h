@@ -1,0 +1,38 @@
+// The command line every mode shares: its options, and what they make of the engine's options.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/engine_options.h"
+
+namespace app {
+
+// The device model --tablet answers the tablet test with, unless --device-model names one.
+inline constexpr std::string_view kTabletModel = "iPad8,1";
+
+struct AppOptions {
+    bool headless = false;
+    double frameSeconds = 1.0 / 60;  // --dt: every headless frame's length
+    int frames = 0;                  // --frames: stop after this many; 0 runs until quit
+    std::filesystem::path screenshot;
+    bool fullscreen = false;
+    bool software = false;
+    bool tablet = false;  // a tablet model and a 4:3 screen
+    std::uint64_t seed = platform::EngineOptions{}.seed;
+    std::string logLevel = "warning";
+    std::string deviceModel;
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;  // empty: platform::DefaultAssetsDir()
+    std::string scene;                // --scene: a scene name or index; empty: scene 0
+};
+
+// Adds the shared options to `cli`; parsing writes them into `options`.
+void AddOptions(CLI::App& cli, AppOptions& options);
+// The engine options the command line asks for.
+platform::EngineOptions ToEngineOptions(const AppOptions& options);
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "engine_setup.h"
+
+#include <charconv>
+#include <ostream>
+
+#include "content/sandbox_scene.h"
+
+namespace app {
+
+namespace {
+
+// The bake writes this file last, so a folder without it holds an interrupted bake.
+constexpr const char* kBakedStamp = ".baked";
+
+}  // namespace
+
+bool CheckAssets(const AppOptions& options, std::ostream& err) {
+    const auto dir = ToEngineOptions(options).assetsDir;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(dir / kBakedStamp, error)) return true;
+    err << "playroom: assets folder not found: " << dir.string() << " — build it with: scripts/setup\n";
+    return false;
+}
+
+std::unique_ptr<platform::HeadlessBackend> MakeHeadlessBackend(const AppOptions& options) {
+    const platform::Vec2 screen = options.tablet ? platform::Vec2{1440, 1080} : platform::Vec2{1920, 1080};
+    return std::make_unique<platform::HeadlessBackend>(options.frameSeconds, screen);
+}
+
+std::unique_ptr<platform::Engine> MakeEngine(const AppOptions& options,
+                                             std::unique_ptr<platform::Backend> backend) {
+    auto engine = std::make_unique<platform::Engine>(ToEngineOptions(options), std::move(backend));
+    content::RegisterSandbox(*engine);
+    return engine;
+}
+
+std::optional<int> StartScene(platform::Engine& engine, const AppOptions& options) {
+    const std::string& name = options.scene.empty() ? std::string("0") : options.scene;
+    int index = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+    if (error == std::errc() && end == name.data() + name.size() && engine.Scenes().IsRegistered(index)) {
+        return index;
+    }
+    return engine.Scenes().IndexOf(name);
+}
+
+}  // namespace app

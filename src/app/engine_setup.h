@@ -1,0 +1,25 @@
+// Making the engine a mode runs on: the assets check, the headless backend, every scene registered.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+#include "command_line.h"
+#include "platform/engine.h"
+#include "platform/headless_backend.h"
+
+namespace app {
+
+// True if the assets folder is there and was baked to the end; otherwise writes the one line that
+// names it and the command that makes it.
+bool CheckAssets(const AppOptions& options, std::ostream& err);
+// --dt frames on a 1920 × 1080 screen, 1440 × 1080 with --tablet.
+std::unique_ptr<platform::HeadlessBackend> MakeHeadlessBackend(const AppOptions& options);
+// An engine with the command line's options on `backend`, every scene registered.
+std::unique_ptr<platform::Engine> MakeEngine(const AppOptions& options,
+                                             std::unique_ptr<platform::Backend> backend);
+// The scene to open: the one --scene names (an index or a name), else 0; nullopt if it is not registered.
+std::optional<int> StartScene(platform::Engine& engine, const AppOptions& options);
+
+}  // namespace app
