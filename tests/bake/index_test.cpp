@@ -1,0 +1,121 @@
+// Every index.json of the baked sprites is well-formed, matches its PNG files and lists them in
+// natural name order ("2" before "10"), the order the game's resource store returns.
+#include <cctype>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "sprite_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Natural order written independently of the bake tool: digit runs compare by value.
+bool NaturalBefore(const std::string& a, const std::string& b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool da = std::isdigit(static_cast<unsigned char>(a[i])),
+                   db = std::isdigit(static_cast<unsigned char>(b[j]));
+        if (da && db) {
+            unsigned long long x = 0, y = 0;
+            while (i < a.size() && std::isdigit(static_cast<unsigned char>(a[i])))
+                x = x * 10 + static_cast<unsigned>(a[i++] - '0');
+            while (j < b.size() && std::isdigit(static_cast<unsigned char>(b[j])))
+                y = y * 10 + static_cast<unsigned>(b[j++] - '0');
+            if (x != y) return x < y;
+        } else {
+            if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+            ++i, ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
+std::vector<fs::path> IndexFiles() {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(bake_test::kSprites))
+        if (e.is_regular_file() && e.path().filename() == "index.json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(NaturalOrder, ComparesDigitRunsByValue) {
+    EXPECT_TRUE(NaturalBefore("2", "10"));
+    EXPECT_TRUE(NaturalBefore("9_cat", "10_gift"));
+    EXPECT_FALSE(NaturalBefore("10", "2"));
+    EXPECT_TRUE(NaturalBefore("A", "B"));
+}
+
+TEST(SpriteIndex, EveryFolderHasOne) {
+    ASSERT_TRUE(fs::is_directory(bake_test::kSprites)) << bake_test::kSprites;
+    for (const auto& e : fs::recursive_directory_iterator(bake_test::kSprites)) {
+        if (!e.is_directory()) continue;
+        bool hasPng = false;
+        for (const auto& f : fs::directory_iterator(e.path())) hasPng |= f.path().extension() == ".png";
+        if (hasPng) {
+            EXPECT_TRUE(fs::exists(e.path() / "index.json")) << e.path();
+        }
+    }
+}
+
+TEST(SpriteIndex, IsWellFormedAndMatchesTheFiles) {
+    const std::vector<fs::path> files = IndexFiles();
+    ASSERT_GT(files.size(), 40u);
+    for (const fs::path& file : files) {
+        const std::string where = fs::relative(file, bake_test::kSprites).string();
+        std::ifstream in(file);
+        const nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(index.is_object() && index.contains("sprites") && index["sprites"].is_array()) << where;
+        std::set<std::string> listed;
+        std::string previous;
+        for (const auto& s : index["sprites"]) {
+            ASSERT_TRUE(s.is_object()) << where;
+            ASSERT_TRUE(s.contains("name") && s["name"].is_string()) << where;
+            const std::string name = s["name"];
+            EXPECT_EQ(s.value("file", ""), name + ".png") << where;
+            ASSERT_TRUE(s["width"].is_number_integer() && s["height"].is_number_integer())
+                << where << " " << name;
+            EXPECT_TRUE(s["ppu"].is_number_integer() && s["ppu"].get<int>() > 0) << where << " " << name;
+            ASSERT_TRUE(s["pivot"].is_array() && s["pivot"].size() == 2) << where << " " << name;
+            for (const auto& v : s["pivot"]) {
+                ASSERT_TRUE(v.is_number()) << where << " " << name;
+                EXPECT_GE(v.get<double>(), 0.0) << where << " " << name;
+                EXPECT_LE(v.get<double>(), 1.0) << where << " " << name;
+            }
+            if (!previous.empty()) {
+                EXPECT_TRUE(NaturalBefore(previous, name)) << where << ": " << previous << " then " << name;
+            }
+            previous = name;
+            listed.insert(name + ".png");
+            const bake_test::Pixels png = bake_test::ReadPng(file.parent_path() / (name + ".png"));
+            EXPECT_EQ(png.width, s["width"].get<int>()) << where << " " << name;
+            EXPECT_EQ(png.height, s["height"].get<int>()) << where << " " << name;
+        }
+        for (const auto& f : fs::directory_iterator(file.parent_path())) {
+            if (f.path().extension() == ".png") {
+                EXPECT_TRUE(listed.count(f.path().filename().string())) << f.path();
+            }
+        }
+    }
+}
+
+TEST(SpriteIndex, SpritesAreAtTwiceTheDensityOfA1080LineScreen) {
+    // 216 pixels per world unit (10 units of height); backgrounds are 1920 x 1080 at 108 to fill the screen.
+    for (const fs::path& file : IndexFiles()) {
+        std::ifstream in(file);
+        const nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
+        const bool backgrounds = file.parent_path().filename() == "backgrounds";
+        for (const auto& s : index["sprites"]) {
+            EXPECT_EQ(s["ppu"].get<int>(), backgrounds ? 108 : 216) << file;
+        }
+    }
+}
+
+TEST(Assets, TakeAtMostSixtyMegabytes) {
+    std::uintmax_t total = 0;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(PLAYROOM_TEST_ASSETS_DIR)))
+        if (e.is_regular_file()) total += e.file_size();
+    EXPECT_LE(total, 60u * 1000 * 1000);
+}
+
+}  // namespace

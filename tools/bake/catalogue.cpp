@@ -1,0 +1,514 @@
+// The catalogue of every sprite: resource paths and names as the game's scenes and managers load them.
+#include "catalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <mutex>
+
+namespace bake {
+
+namespace {
+
+struct Picture {
+    const char* name;
+    char32_t emoji;
+    const char* shows;
+};
+
+constexpr std::array<const char*, 8> kShapes{"CIRCLE",    "CRESCENT", "HEART", "PENTAGON",
+                                             "RECTANGLE", "SQUARE",   "STAR",  "TRIANGLE"};
+
+// Word pictures in word-index order (the word game); 18, 24 and 29 belong to no word.
+constexpr std::array<Picture, 32> kWords{{
+    {"0_dog", 0x1F415, "a dog"},
+    {"1_jaguar", 0x1F406, "a jaguar (spotted big cat)"},
+    {"2_moon", 0x1F315, "a full moon"},
+    {"3_cloud", 0x2601, "a cloud"},
+    {"4_star", 0x2B50, "a star"},
+    {"5_koala", 0x1F428, "a koala"},
+    {"6_sun", 0x2600, "the sun"},
+    {"7_crescent", 0x1F319, "a crescent moon"},
+    {"8_lion", 0x1F981, "a lion"},
+    {"9_cat", 0x1F408, "a cat"},
+    {"10_gift", 0x1F381, "a gift"},
+    {"11_bee", 0x1F41D, "a bee"},
+    {"12_tree", 0x1F333, "a tree"},
+    {"13_snowman", 0x26C4, "a snowman"},
+    {"14_deer", 0x1F98C, "a deer"},
+    {"15_sock", 0x1F9E6, "socks"},
+    {"16_starfish", 0, "a starfish (vector recipe)"},
+    {"17_apple", 0x1F34E, "an apple"},
+    {"18_ball", 0x26BD, "a ball (no word uses it)"},
+    {"19_ant", 0x1F41C, "an ant"},
+    {"20_zebra", 0x1F993, "a zebra"},
+    {"21_kettle", 0x1FAD6, "a kettle (teapot)"},
+    {"22_elephant", 0x1F418, "an elephant"},
+    {"23_monkey", 0x1F412, "a monkey"},
+    {"24_kite", 0x1FA81, "a kite (no word uses it)"},
+    {"25_glass", 0x1F95B, "a glass of milk"},
+    {"26_jar", 0x1FAD9, "a jar"},
+    {"27_basket", 0x1F9FA, "a basket"},
+    {"28_mushroom", 0x1F344, "a mushroom"},
+    {"29_hat", 0x1F452, "a sun hat (no word uses it)"},
+    {"30_fish", 0x1F41F, "a fish"},
+    {"31_carrot", 0x1F955, "a carrot"},
+}};
+
+// Five rounds of five: fruits, pets, vehicles, toys, sweets (the pairs game takes them five at a time).
+constexpr std::array<Picture, 25> kSimilar{{
+    {"0_apple", 0x1F34E, "an apple"},
+    {"1_banana", 0x1F34C, "a banana"},
+    {"2_grapes", 0x1F347, "grapes"},
+    {"3_strawberry", 0x1F353, "a strawberry"},
+    {"4_watermelon", 0x1F349, "a watermelon slice"},
+    {"5_dog", 0x1F436, "a dog's face"},
+    {"6_cat", 0x1F431, "a cat's face"},
+    {"7_rabbit", 0x1F430, "a rabbit's face"},
+    {"8_bear", 0x1F43B, "a bear's face"},
+    {"9_panda", 0x1F43C, "a panda's face"},
+    {"10_car", 0x1F697, "a red car"},
+    {"11_bus", 0x1F68C, "a bus"},
+    {"12_rocket", 0x1F680, "a rocket"},
+    {"13_bicycle", 0x1F6B2, "a bicycle"},
+    {"14_sailboat", 0x26F5, "a sailboat"},
+    {"15_ball", 0x26BD, "a football"},
+    {"16_teddy", 0x1F9F8, "a teddy bear"},
+    {"17_kite", 0x1FA81, "a kite"},
+    {"18_balloon", 0x1F388, "a balloon"},
+    {"19_drum", 0x1F941, "a drum"},
+    {"20_icecream", 0x1F366, "an ice cream"},
+    {"21_doughnut", 0x1F369, "a doughnut"},
+    {"22_cookie", 0x1F36A, "a cookie"},
+    {"23_cupcake", 0x1F9C1, "a cupcake"},
+    {"24_lollipop", 0x1F36D, "a lollipop"},
+}};
+
+struct ColorSet {
+    GameColor color;
+    std::array<Picture, 3> pictures;
+};
+
+constexpr std::array<ColorSet, 7> kColorSets{{
+    {GameColor::BLUE,
+     {{{"1_cap", 0x1F9E2, "a blue cap"},
+       {"2_jeans", 0x1F456, "blue jeans"},
+       {"3_car", 0x1F699, "a blue car"}}}},
+    {GameColor::GREEN,
+     {{{"1_apple", 0x1F34F, "a green apple"},
+       {"2_frog", 0x1F438, "a green frog"},
+       {"3_broccoli", 0x1F966, "broccoli"}}}},
+    {GameColor::PINK,
+     {{{"1_blossom", 0x1F338, "a pink blossom"},
+       {"2_pig", 0x1F437, "a pink pig"},
+       {"3_flamingo", 0x1F9A9, "a pink flamingo"}}}},
+    {GameColor::PURPLE,
+     {{{"1_grapes", 0x1F347, "purple grapes"},
+       {"2_eggplant", 0x1F346, "an eggplant"},
+       {"3_umbrella", 0x2602, "a purple umbrella"}}}},
+    {GameColor::RED,
+     {{{"1_apple", 0x1F34E, "a red apple"},
+       {"2_strawberry", 0x1F353, "a strawberry"},
+       {"3_firetruck", 0x1F692, "a red fire engine"}}}},
+    {GameColor::YELLOW,
+     {{{"1_banana", 0x1F34C, "a banana"},
+       {"2_chick", 0x1F425, "a yellow chick"},
+       {"3_star", 0x2B50, "a yellow star"}}}},
+    {GameColor::ORANGE,
+     {{{"1_orange", 0x1F34A, "an orange"},
+       {"2_carrot", 0x1F955, "a carrot"},
+       {"3_pumpkin", 0x1F383, "a pumpkin"}}}},
+}};
+
+constexpr std::array<Picture, 9> kFruits{{
+    {"apple", 0x1F34E, "an apple"},
+    {"banana", 0x1F34C, "a banana"},
+    {"cherries", 0x1F352, "cherries"},
+    {"grapes", 0x1F347, "grapes"},
+    {"lemon", 0x1F34B, "a lemon"},
+    {"orange", 0x1F34A, "an orange"},
+    {"peach", 0x1F351, "a peach"},
+    {"pear", 0x1F350, "a pear"},
+    {"strawberry", 0x1F353, "a strawberry"},
+}};
+
+// Counting icon objects: index k shows k + 1 of them.
+constexpr std::array<Picture, 10> kCounting{{
+    {"1", 0x1F34E, "1 apple"},
+    {"2", 0x1F425, "2 chicks"},
+    {"3", 0x1F388, "3 balloons"},
+    {"4", 0x1F338, "4 blossoms"},
+    {"5", 0x2B50, "5 stars"},
+    {"6", 0x1F41F, "6 fish"},
+    {"7", 0x1F353, "7 strawberries"},
+    {"8", 0x1F41E, "8 ladybirds"},
+    {"9", 0x1F36A, "9 cookies"},
+    {"10", 0x1F438, "10 frogs"},
+}};
+
+struct AnimalKind {
+    const char* path;
+    int count;
+    std::array<char32_t, 2> emoji;  // face and whole body where the font has both
+    const char* shows;
+};
+
+// Find the animals: each kind holds at least piecesCount distinct pictures (plain, with a balloon, crowned,
+// tilted with a flower, with a bow; face and body where the font has both); fillers are animals
+// that are none of the eight kinds.
+constexpr std::array<AnimalKind, 8> kAnimals{{
+    {"foxes", 5, {0x1F98A, 0x1F98A}, "a fox"},
+    {"giraffes", 4, {0x1F992, 0x1F992}, "a giraffe"},
+    {"horses", 4, {0x1F434, 0x1F40E}, "a horse"},
+    {"koalas", 4, {0x1F428, 0x1F428}, "a koala"},
+    {"lions", 4, {0x1F981, 0x1F981}, "a lion"},
+    {"racoons", 5, {0x1F99D, 0x1F99D}, "a raccoon"},
+    {"tigers", 4, {0x1F42F, 0x1F405}, "a tiger"},
+    {"zebras", 4, {0x1F993, 0x1F993}, "a zebra"},
+}};
+
+constexpr std::array<Picture, 5> kFillers{{
+    {"1", 0x1F438, "a frog"},
+    {"2", 0x1F427, "a penguin"},
+    {"3", 0x1F418, "an elephant"},
+    {"4", 0x1F422, "a turtle"},
+    {"5", 0x1F437, "a pig"},
+}};
+
+struct PuzzleDef {
+    const char* sheet;
+    char32_t animal;
+    GameColor sky;
+    std::array<std::pair<double, double>, 5> spots;  // finalPos of pieces "1" to "5" (PuzzleInfos)
+};
+
+constexpr std::array<PuzzleDef, 10> kPuzzles{{
+    {"Puzzle2_3_SpriteSheet",
+     0x1F422,
+     GameColor::BLUE,
+     {{{-1.66, 0.945}, {-0.376, 0.32}, {0.87, -0.15}, {1.75, -0.8}, {-0.58, -1.16}}}},
+    {"Puzzle2_1_SpriteSheet",
+     0x1F426,
+     GameColor::YELLOW,
+     {{{-1.081, 1.51}, {-0.97, -0.035}, {-0.18, 0.32}, {1.215, 1.17}, {0.89, -1.316}}}},
+    {"Puzzle11_1_SpriteSheet",
+     0x1F41D,
+     GameColor::PINK,
+     {{{-1.82, 0.99}, {-0.81, -0.8}, {0.97, -1.2}, {1.25, 0.81}, {-0.27, 1.31}}}},
+    {"Puzzle5_6_SpriteSheet",
+     0x1F412,
+     GameColor::GREEN,
+     {{{-0.52, 1.05}, {-1.21, -0.54}, {0.19, -0.32}, {1.24, 1.31}, {0.33, -1.55}}}},
+    {"Puzzle8_1_SpriteSheet",
+     0x1F992,
+     GameColor::BLUE,
+     {{{-1.5, 1.5}, {-0.69, 0.77}, {-0.64, -1.77}, {0.12, -0.931}, {1.38, -1.68}}}},
+    {"Puzzle7_4_SpriteSheet",
+     0x1F998,
+     GameColor::ORANGE,
+     {{{-1.23, 1.48}, {-0.74, 0.1}, {-0.2, -0.71}, {1.158, -0.94}, {-0.63, -1.99}}}},
+    {"Puzzle7_3_SpriteSheet",
+     0x1F42B,
+     GameColor::YELLOW,
+     {{{-1.82, 1.26}, {-0.68, 0.96}, {1.63, -0.525}, {-0.64, -1.17}, {-0.14, -0.23}}}},
+    {"Puzzle3_2_SpriteSheet",
+     0x1F408,
+     GameColor::PURPLE,
+     {{{-1.3, 1.53}, {-0.97, -0.22}, {-1.16, -1.49}, {0.31, -1.03}, {1.652, -1.9}}}},
+    {"Puzzle3_6_SpriteSheet",
+     0x1F410,
+     GameColor::GREEN,
+     {{{-1.53, 1.22}, {-1.12, 0.52}, {-0.57, -1.4}, {1.4, -0.87}, {0.34, -0.1}}}},
+    {"Puzzle4_5_SpriteSheet",
+     0x1F404,
+     GameColor::BLUE,
+     {{{-1.78, 0.69}, {-0.76, 0.16}, {-1.14, -0.9}, {0.47, -0.08}, {1.75, -0.13}}}},
+}};
+constexpr std::array<const char*, 10> kPuzzleTitles{"a turtle",   "a bird",  "a bee", "a monkey", "a giraffe",
+                                                    "a kangaroo", "a camel", "a cat", "a goat",   "a cow"};
+
+struct Named {
+    const char* name;
+    const char* shows;
+};
+
+constexpr std::array<Named, 12> kIcons{{
+    {"play", "a play triangle"},
+    {"pause", "two pause bars"},
+    {"resume", "a bar and a play triangle"},
+    {"home", "a house"},
+    {"replay", "a round arrow"},
+    {"next", "an arrow to the right"},
+    {"sound_on", "a speaker with waves"},
+    {"sound_off", "a speaker with a cross"},
+    {"yes", "a tick"},
+    {"cancel", "a cross"},
+    {"back", "an arrow to the left"},
+    {"exit", "an arrow out of a door"},
+}};
+
+GameColor ButtonColor(std::string_view icon) {
+    if (icon == "play" || icon == "resume" || icon == "next" || icon == "yes") return GameColor::GREEN;
+    if (icon == "pause" || icon == "replay") return GameColor::ORANGE;
+    if (icon == "cancel" || icon == "exit") return GameColor::RED;
+    if (icon == "sound_on" || icon == "sound_off") return GameColor::PURPLE;
+    return GameColor::BLUE;
+}
+
+constexpr std::array<Named, 21> kBackgrounds{{
+    {"menu", "the menu: sky, sun, clouds and green hills"},
+    {"logo", "the start-up logo: warm yellow rays"},
+    {"loading", "the loading screen: purple and pink rays"},
+    {"scene_2", "scene 2, letters: warm peach wall with a floor"},
+    {"scene_2_numbers", "scene 2, numbers: light blue wall with a floor"},
+    {"scene_2_shapes", "scene 2, shapes: light green wall with a floor"},
+    {"scene_3", "scene 3, letter balloons: blue sky, sun, clouds, hills"},
+    {"scene_3_shapes", "scene 3, find shapes: lilac sky, sun, clouds, hills"},
+    {"scene_4", "scene 4, bubble pop: under water, sand and sea grass"},
+    {"scene_5", "scene 5, counting: soft yellow wall with a floor"},
+    {"scene_5_colors", "scene 5, colours: soft pink wall with a floor"},
+    {"scene_6", "scene 6, fruit basket: sky and a green meadow"},
+    {"scene_7", "scene 7, balloon pop: open sky with many clouds"},
+    {"scene_8", "scene 8, item sorting: warm room with a wooden floor"},
+    {"scene_9", "scene 9, connecting shapes: blue-lilac sky and hills"},
+    {"scene_10", "scene 10, jigsaw: cream room with a wooden floor"},
+    {"scene_11", "scene 11, find the animals: savanna sky and yellow-green hills"},
+    {"scene_12", "scene 12, words: fresh green wall with a floor"},
+    {"scene_13", "scene 13, similar objects: lilac sky with clouds"},
+    {"sample", "the sample level: quiet grey-blue sky and hills"},
+    {"plain", "a plain white square (tint it for flat colour)"},
+}};
+
+constexpr std::array<Named, 8> kCategories{{
+    {"LETTERS", "red tile with A B C"},
+    {"NUMBERS", "blue tile with 1 2 3"},
+    {"SHAPES", "green tile with a star, a circle and a triangle"},
+    {"COLORS", "purple tile with a paint palette"},
+    {"SIMILLAR_OBJECTS", "orange tile with two same cats"},
+    {"ANIMALS", "yellow tile with a lion"},
+    {"PUZZLE", "pink tile with a puzzle piece"},
+    {"WORDS", "teal tile with an open book"},
+}};
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+}  // namespace
+
+std::vector<Entry> Catalogue() {
+    std::vector<Entry> all;
+    auto add = [&](std::string path, std::string name, std::string shows,
+                   std::function<Sprite(Context&)> make) {
+        all.push_back({std::move(path), std::move(name), std::move(shows), std::move(make)});
+    };
+
+    // Letters and numbers: solid pieces, outlines, and smaller pictures for balloons and bubbles.
+    for (int i = 0; i < 26; ++i) {
+        const std::string letter(1, static_cast<char>('A' + i));
+        add("Sprites/letters/solid", letter, "the letter " + letter + ", solid piece",
+            [=](Context& c) { return Sprite{SolidPiece(TextMask(c, letter, 1.8), ItemColor(i))}; });
+        add("Sprites/letters/outline", letter, "the outline the solid " + letter + " fits into",
+            [=](Context& c) { return Sprite{OutlineSlot(TextMask(c, letter, 1.8))}; });
+        add("Sprites/pictures/letters", letter, "the letter " + letter + " for balloons and bubbles",
+            [=](Context& c) { return Sprite{SolidPiece(TextMask(c, letter, 0.9), ItemColor(i))}; });
+    }
+    for (int n = 1; n <= 10; ++n) {
+        const std::string num = std::to_string(n);
+        add("Sprites/numbers/solid", num, "the number " + num + ", solid piece",
+            [=](Context& c) { return Sprite{SolidPiece(TextMask(c, num, 1.8), ItemColor(n + 2))}; });
+        add("Sprites/numbers/outline", num, "the outline the solid " + num + " fits into",
+            [=](Context& c) { return Sprite{OutlineSlot(TextMask(c, num, 1.8))}; });
+        add("Sprites/numerals", num, "the numeral " + num + " for baskets and panels",
+            [=](Context& c) { return Sprite{SolidPiece(TextMask(c, num, 0.8), ItemColor(n + 2))}; });
+        const Picture& icon = kCounting[static_cast<std::size_t>(n - 1)];
+        add("Sprites/counting/icons", num, icon.shows,
+            [=](Context& c) { return CountingIcon(c, icon.emoji, n, 1.7); });
+    }
+    for (const char* shape : kShapes) {
+        const std::string s = shape;
+        const double units = s == "RECTANGLE" ? 2.5 : 2.0;
+        add("Sprites/shapes/solid", s, Lower(s) + ", solid piece in its GetShapeColor colour",
+            [=](Context&) { return Sprite{SolidPiece(ShapeMask(s, units), ShapeColor(s))}; });
+        add("Sprites/shapes/outline", s, "the outline the solid " + Lower(s) + " fits into",
+            [=](Context&) { return Sprite{OutlineSlot(ShapeMask(s, units))}; });
+        add("Sprites/pictures/shapes", s, Lower(s) + " for balloons",
+            [=](Context&) { return Sprite{SolidPiece(ShapeMask(s, units * 0.5), ShapeColor(s))}; });
+    }
+
+    // Balloons and bubbles.
+    for (int i = 0; i < kColorCount; ++i) {
+        const GameColor g = ColorAt(i);
+        add("Sprites/balloons/color", ColorName(g),
+            Lower(ColorName(g)) + " balloon (pivot: the body's centre)",
+            [=](Context&) { return Balloon(Display(g), 1.6); });
+        add("Sprites/kids", ColorName(g), "a waving child dressed in " + Lower(ColorName(g)),
+            [=](Context&) { return Kid(Display(g)); });
+        add("Sprites/counting/colors", ColorName(g), "a " + Lower(ColorName(g)) + " paint splash",
+            [=](Context&) { return PaintSplash(Display(g)); });
+        add("Sprites/ui/buttons", "wide_" + ColorName(g), "a wide " + Lower(ColorName(g)) + " caption button",
+            [=](Context&) { return WideButton(Display(g)); });
+    }
+    add("Sprites/balloons/picture", "letter", "a large pale sky-blue balloon that carries a letter",
+        [](Context&) {
+            return Balloon(Color{196, 228, 255, 255}, 1.9);
+        });
+    add("Sprites/balloons/picture", "shape", "a large pale cream balloon that carries a shape", [](Context&) {
+        return Balloon(Color{255, 240, 190, 255}, 1.9);
+    });
+    add("Sprites/bubbles", "bubble", "a soap bubble (translucent)", [](Context&) { return Bubble(); });
+    add("Sprites/bubbles", "pop", "droplets of a popped bubble", [](Context&) { return BubblePop(); });
+
+    // Picture sets the managers load by resource path.
+    for (const Picture& p : kWords)
+        add("Sprites/words/word_objects", p.name, p.shows,
+            [p](Context& c) { return p.emoji == 0 ? Starfish() : EmojiSticker(c, p.emoji, 2.4); });
+    add("Sprites/words", "slot", "a dashed letter slot", [](Context&) { return LetterSlot(); });
+    for (const Picture& p : kSimilar)
+        add("Sprites/simillar_objects/Main", p.name, p.shows,
+            [p](Context& c) { return EmojiSticker(c, p.emoji, 1.5); });
+    for (const ColorSet& set : kColorSets)
+        for (const Picture& p : set.pictures)
+            add("Sprites/" + Lower(ColorName(set.color)), p.name, p.shows,
+                [p](Context& c) { return EmojiSticker(c, p.emoji, 1.5); });
+    for (const AnimalKind& kind : kAnimals)
+        for (int v = 0; v < kind.count; ++v) {
+            static const char* kVariant[] = {"", ", mirrored, with a balloon", " with a crown",
+                                             ", tilted, with a flower", ", mirrored, with a bow"};
+            // Where the font has a face and a whole body, odd variants show the body.
+            const char32_t cp = kind.emoji[static_cast<std::size_t>(v % 2)];
+            add(std::string("Sprites/animals/") + kind.path, std::to_string(v + 1),
+                std::string(kind.shows) + kVariant[v],
+                [cp, v](Context& c) { return AnimalVariant(c, cp, v, 1.5); });
+        }
+    for (const Picture& p : kFillers)
+        add("Sprites/animals/fillers", p.name, p.shows,
+            [p](Context& c) { return EmojiSticker(c, p.emoji, 1.5); });
+    for (std::size_t i = 0; i < kPuzzles.size(); ++i) {
+        const PuzzleDef& def = kPuzzles[i];
+        const std::string path = std::string("Sprites/puzzles/") + def.sheet;
+        // The seven sprites of a sheet come from one cut, made once by whichever worker needs it first.
+        struct Cut {
+            std::once_flag once;
+            PuzzleSheet sheet;
+        };
+        auto cut = std::make_shared<Cut>();
+        auto piece = [def, cut](Context& c, int k) {
+            std::call_once(cut->once, [&] {
+                const Image picture = PuzzlePicture(c, def.animal, Display(def.sky).Lighter(0.45f));
+                cut->sheet = CutPuzzle(picture, {def.spots.begin(), def.spots.end()});
+            });
+            if (k < 0) return k == -1 ? cut->sheet.base : cut->sheet.picture;
+            return cut->sheet.pieces[static_cast<std::size_t>(k)];
+        };
+        const std::string title = kPuzzleTitles[i];
+        add(path, "base", "the board: frame, " + title + " faint, and the cut lines",
+            [piece](Context& c) { return piece(c, -1); });
+        add(path, "picture", "the whole picture of " + title + " (what the pieces rebuild)",
+            [piece](Context& c) { return piece(c, -2); });
+        for (int k = 0; k < 5; ++k)
+            add(path, std::to_string(k + 1),
+                "piece " + std::to_string(k + 1) + " of " + title + " (pivot: its finalPos)",
+                [piece, k](Context& c) { return piece(c, k); });
+    }
+
+    // Fruit basket, counting panels, sorting.
+    for (const Picture& p : kFruits)
+        add("Sprites/fruits", p.name, p.shows, [p](Context& c) { return EmojiSticker(c, p.emoji, 1.0); });
+    add("Sprites/scene", "tree", "the fruit tree (place at (-4.6, 0.1): canopy over all fruit slots)",
+        [](Context&) { return Tree(); });
+    add("Sprites/scene", "basket", "a wicker basket with a white label (pivot: the label's centre)",
+        [](Context&) { return Basket(); });
+    add("Sprites/counting/panel", "box", "a closed pink gift box with a question mark",
+        [](Context& c) { return CountingBox(c); });
+    add("Sprites/counting/panel", "frame", "the white card behind a revealed number",
+        [](Context&) { return CountingFrame(); });
+    add("Sprites/counting/panel", "caption", "caption background (orange rim)",
+        [](Context&) { return Caption(Display(GameColor::ORANGE)); });
+    add("Sprites/counting/panel", "color_caption", "caption background of the colour variant (slate rim)",
+        [](Context&) { return Caption(kSlate); });
+    add("Sprites/counting/panel", "color_icon", "a white paint drop (the game tints it)",
+        [](Context&) { return PaintDrop(); });
+    add("Sprites/sorting", "slot", "a white bin (the game tints it with the slot's colour)",
+        [](Context&) { return SortingSlot(); });
+
+    // Interface.
+    for (const Named& icon : kIcons) {
+        const std::string name = icon.name;
+        add("Sprites/ui/icons", name, std::string("white icon: ") + icon.shows,
+            [name](Context&) { return Icon(name); });
+        add("Sprites/ui/buttons", name, std::string("round button: ") + icon.shows,
+            [name](Context&) { return RoundButton(name, Display(ButtonColor(name))); });
+    }
+    add("Sprites/ui/stars", "full", "a gold star", [](Context&) { return Star(true); });
+    add("Sprites/ui/stars", "empty", "a pale star not yet won", [](Context&) { return Star(false); });
+    add("Sprites/ui/panels", "panel", "the large cream panel (level complete, pause)",
+        [](Context&) { return Panel(8.4, 6.0, kCream, Display(GameColor::ORANGE)); });
+    add("Sprites/ui/panels", "guide", "the guide panel (pale blue)", [](Context&) {
+        return Panel(8.4, 5.4, Color{236, 246, 255, 255}, Display(GameColor::BLUE));
+    });
+    add("Sprites/ui/panels", "dialog", "the confirmation dialog (cream, pink rim)",
+        [](Context&) { return Panel(6.6, 4.2, kCream, Display(GameColor::PINK)); });
+    add("Sprites/ui/panels", "banner", "a red ribbon for titles and praise",
+        [](Context&) { return Banner(); });
+    add("Sprites/ui/panels", "dim", "a dark translucent square (stretch it over the screen)",
+        [](Context&) { return Dim(); });
+    add("Sprites/ui/progress", "track", "the progress bar's track", [](Context&) { return ProgressTrack(); });
+    add("Sprites/ui/progress", "fill", "the progress bar's green fill",
+        [](Context&) { return ProgressFill(); });
+    add("Sprites/ui/cards", "card", "a white card (similar objects)",
+        [](Context&) { return Card(kWhite, Display(GameColor::ORANGE).Lighter(0.3f), 1.9); });
+    add("Sprites/ui/cards", "back", "the back of a card: blue with stars",
+        [](Context&) { return CardBack(); });
+    add("Sprites/ui/cards", "cell", "a white cell of the animal grid",
+        [](Context&) { return Card(kWhite, Display(GameColor::BLUE).Lighter(0.45f), 1.75); });
+    add("Sprites/ui/cards", "tile", "a pale panel for the target picture", [](Context&) {
+        return Card(Color{255, 252, 240, 255}, Display(GameColor::YELLOW), 1.75);
+    });
+    add("Sprites/ui", "hand", "the guide's pointing hand (pivot: the fingertip)",
+        [](Context& c) { return Hand(c); });
+    for (const char* kind : {"spark", "star", "heart", "confetti", "ring"})
+        add("Sprites/effects", kind, std::string("white particle: ") + kind,
+            [kind](Context&) { return Effect(kind); });
+
+    // Menu, logo, backgrounds.
+    for (const Named& cat : kCategories) {
+        const std::string name = cat.name;
+        add("Sprites/menu/categories", name, cat.shows, [name](Context& c) { return CategoryTile(c, name); });
+    }
+    static const char* kSlides[] = {"letters on three balloons", "a lion, a giraffe and a zebra",
+                                    "a star, a heart, a circle and a triangle", "1 2 3 with apples to count"};
+    for (int i = 0; i < 4; ++i)
+        add("Sprites/menu/slides", std::to_string(i + 1), kSlides[i],
+            [i](Context& c) { return Slide(c, i); });
+    for (int i = 0; i < 8; ++i)
+        add("Sprites/logo", "letter_" + std::to_string(i + 1),
+            std::string("letter ") + "Playroom"[i] + " of the logo (cells 1.05 units apart spell the word)",
+            [i](Context& c) { return LogoLetter(c, i); });
+    add("Sprites/logo", "logo", "the word Playroom in the palette colours",
+        [](Context& c) { return LogoWord(c); });
+    add("Sprites/logo", "rays", "white rays fading out (behind the logo)",
+        [](Context&) { return LogoRays(); });
+    add("Sprites/logo", "sparkle", "a white star sparkle", [](Context&) { return Effect("star"); });
+    for (const Named& bg : kBackgrounds) {
+        const std::string name = bg.name;
+        add("Sprites/backgrounds", name, bg.shows, [name](Context&) {
+            if (name == "plain") {
+                Image img(16, 16);
+                for (Rgba& p : img.Pixels()) p = kWhite.Premultiplied();
+                return Sprite{img, 0.5, 0.5, kPpu / 2};
+            }
+            return Background(name);
+        });
+    }
+
+    std::stable_sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) {
+        if (a.path != b.path) return a.path < b.path;
+        return NaturalLess(a.name, b.name);
+    });
+    return all;
+}
+
+}  // namespace bake

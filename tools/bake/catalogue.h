@@ -1,0 +1,26 @@
+// The catalogue: every sprite the game uses, by resource path and name, with what it shows and the
+// recipe that makes it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "recipes.h"
+
+namespace bake {
+
+struct Entry {
+    std::string path;   // resource path, e.g. "Sprites/letters/solid"
+    std::string name;   // name inside the path, e.g. "A"
+    std::string shows;  // what the picture shows, for the contact sheet and docs/assets.md
+    std::function<Sprite(Context&)> make;
+};
+
+// Every entry, sorted by path and then by name in natural order.
+std::vector<Entry> Catalogue();
+
+// Natural order: digit runs compare as numbers ("2" before "10"), everything else by character.
+bool NaturalLess(const std::string& a, const std::string& b);
+
+}  // namespace bake

@@ -1,0 +1,111 @@
+// Font look-up with fontconfig and glyph rendering with SDL_ttf. SDL_ttf shares one FreeType library
+// between fonts, so every render holds the one mutex; the pictures are cached.
+#include "fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace bake {
+
+namespace {
+
+// The file of the font whose family is exactly `family` in the given style, or "" if none is installed.
+std::string FindFont(const char* family, const char* style) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    std::string file;
+    if (match != nullptr) {
+        FcChar8* foundFamily = nullptr;
+        FcChar8* foundFile = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &foundFamily) == FcResultMatch &&
+            FcPatternGetString(match, FC_FILE, 0, &foundFile) == FcResultMatch &&
+            std::string_view(reinterpret_cast<const char*>(foundFamily)) == family) {
+            file = reinterpret_cast<const char*>(foundFile);
+        }
+        FcPatternDestroy(match);
+    }
+    return file;
+}
+
+Image FromSurface(SDL_Surface* surface, bool cropRows = true) {
+    if (surface == nullptr) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (rgba == nullptr) return {};
+    Image out = FromRgba8(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
+    SDL_FreeSurface(rgba);
+    const Box ink = OpaqueBounds(out);
+    if (ink.width == 0) return {};
+    if (!cropRows) return Crop(out, ink.x, 0, ink.width, out.Height());
+    return Crop(out, ink.x, ink.y, ink.width, ink.height);
+}
+
+}  // namespace
+
+Fonts::~Fonts() {
+    for (auto& [size, font] : _andika) TTF_CloseFont(font);
+    if (_emoji != nullptr) TTF_CloseFont(_emoji);
+}
+
+bool Fonts::Open(std::string& error) {
+    if (!FcInit()) {
+        error = "fontconfig cannot start: install the Debian package fontconfig";
+        return false;
+    }
+    _andikaFile = FindFont("Andika", "Bold");
+    if (_andikaFile.empty()) {
+        error = "font Andika not found: install the Debian package fonts-sil-andika";
+        return false;
+    }
+    _emojiFile = FindFont("Noto Color Emoji", "Regular");
+    if (_emojiFile.empty()) {
+        error = "font Noto Color Emoji not found: install the Debian package fonts-noto-color-emoji";
+        return false;
+    }
+    // A CBDT bitmap font opens only at its one fixed size.
+    _emoji = TTF_OpenFont(_emojiFile.c_str(), 109);
+    if (_emoji == nullptr) {
+        error = "cannot open " + _emojiFile + ": " + TTF_GetError();
+        return false;
+    }
+    return true;
+}
+
+Image Fonts::Text(std::string_view utf8, int pixelSize) {
+    return Render(utf8, pixelSize, true);
+}
+
+Image Fonts::TextLine(std::string_view utf8, int pixelSize) {
+    return Render(utf8, pixelSize, false);
+}
+
+Image Fonts::Render(std::string_view utf8, int pixelSize, bool cropRows) {
+    std::lock_guard lock(_mutex);
+    TTF_Font*& font = _andika[pixelSize];
+    if (font == nullptr) font = TTF_OpenFont(_andikaFile.c_str(), pixelSize);
+    if (font == nullptr) return {};
+    const std::string text(utf8);
+    return FromSurface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}), cropRows);
+}
+
+Image Fonts::Emoji(char32_t codepoint) {
+    std::lock_guard lock(_mutex);
+    auto it = _emojiCache.find(codepoint);
+    if (it != _emojiCache.end()) return it->second;
+    Image img;
+    if (TTF_GlyphIsProvided32(_emoji, static_cast<Uint32>(codepoint)))
+        img = FromSurface(
+            TTF_RenderGlyph32_Blended(_emoji, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255}));
+    _emojiCache.emplace(codepoint, img);
+    return img;
+}
+
+}  // namespace bake

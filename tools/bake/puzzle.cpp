@@ -1,0 +1,129 @@
+// Puzzle pictures and their cut. Every pixel of the picture belongs to the piece whose spot is
+// nearest to the pixel's centre (ties go to the lower piece index): a Voronoi cut on the pixel
+// grid. A piece keeps its pixels unchanged and its pivot is its spot, so placing every piece at its
+// spot on the board rebuilds the picture exactly, pixel for pixel.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "recipes.h"
+
+namespace bake {
+
+namespace {
+
+// Picture and board sizes in world units; every finalPos of PuzzleInfos lies within +-2.0 of the centre.
+constexpr double kPictureUnits = 4.4;
+constexpr double kFrameUnits = 0.16;
+
+}  // namespace
+
+Image PuzzlePicture(Context& ctx, char32_t animal, Color sky) {
+    const int size = Px(kPictureUnits);
+    Svg svg(440, 440);
+    svg.LinearGradient("sky", sky.Lighter(-0.05f), sky.Lighter(0.55f));
+    svg.Add("<rect x='0' y='0' width='440' height='440' rx='26' fill='url(#sky)'/>");
+    svg.Add(Fmt("<circle cx='370' cy='70' r='34' fill='%'/>", Display(GameColor::YELLOW).Lighter(0.3f)));
+    svg.Add(
+        "<g fill='#fff' fill-opacity='0.9'><ellipse cx='90' cy='80' rx='46' ry='20'/><circle cx='76' cy='68' "
+        "r='20'/>"
+        "<circle cx='102' cy='62' r='24'/></g>");
+    const Color grass = Display(GameColor::GREEN).Lighter(0.35f);
+    svg.Add(
+        Fmt("<path d='M0 330 Q110 300 220 330 T440 320 L440 414 Q440 440 414 440 L26 440 Q0 440 0 414 Z' "
+            "fill='%'/>",
+            grass));
+    svg.Add(Fmt("<ellipse cx='220' cy='384' rx='130' ry='20' fill='%' fill-opacity='0.35'/>",
+                grass.Lighter(-0.5f)));
+    for (int i = 0; i < 6; ++i)
+        svg.Add(Fmt("<circle cx='%' cy='%' r='7' fill='%'/>", 40.0 + i * 72, 410.0 - (i % 2) * 22,
+                    Display(ColorAt(i)).Lighter(0.3f)));
+    Image picture = Rasterise(svg, size, size);
+    const Image art = Sticker(EmojiArt(ctx, animal, Px(3.2)), 10.0f);
+    DrawOver(picture, art, (size - art.Width()) / 2, (size - art.Height()) / 2 + Px(0.1));
+    // Keep the picture inside its rounded card: the sticker's shadow must not spill past it.
+    Image card = Rasterise(svg, size, size);
+    for (std::size_t i = 0; i < picture.Pixels().size(); ++i) {
+        Rgba& p = picture.Pixels()[i];
+        const float a = card.Pixels()[i].a;
+        p = {p.r * a, p.g * a, p.b * a, p.a * a};
+    }
+    return picture;
+}
+
+PuzzleSheet CutPuzzle(const Image& picture, const std::vector<std::pair<double, double>>& spots) {
+    const int w = picture.Width(), h = picture.Height();
+    std::vector<std::pair<double, double>> px;  // spots in picture pixels, y down
+    for (const auto& [x, y] : spots) px.emplace_back(w / 2.0 + x * kPpu, h / 2.0 - y * kPpu);
+    const std::size_t n = px.size();
+    std::vector<int> owner(static_cast<std::size_t>(w) * h);
+    std::vector<float> toEdge(owner.size());  // distance in pixels to the nearest cut line
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const double cx = x + 0.5, cy = y + 0.5;
+            std::size_t best = 0;
+            double bestD = std::numeric_limits<double>::max();
+            for (std::size_t k = 0; k < n; ++k) {
+                const double d =
+                    (cx - px[k].first) * (cx - px[k].first) + (cy - px[k].second) * (cy - px[k].second);
+                if (d < bestD) bestD = d, best = k;
+            }
+            double edge = std::numeric_limits<double>::max();
+            for (std::size_t k = 0; k < n; ++k) {
+                if (k == best) continue;
+                const double d =
+                    (cx - px[k].first) * (cx - px[k].first) + (cy - px[k].second) * (cy - px[k].second);
+                const double gap = std::hypot(px[k].first - px[best].first, px[k].second - px[best].second);
+                edge = std::min(edge, (d - bestD) / (2 * gap));
+            }
+            owner[static_cast<std::size_t>(y) * w + x] = static_cast<int>(best);
+            toEdge[static_cast<std::size_t>(y) * w + x] = static_cast<float>(edge);
+        }
+    }
+    PuzzleSheet sheet;
+    sheet.picture = {picture};
+    for (std::size_t k = 0; k < n; ++k) {
+        int x0 = w, y0 = h, x1 = -1, y1 = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (owner[static_cast<std::size_t>(y) * w + x] == static_cast<int>(k))
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        Image piece(x1 - x0 + 1, y1 - y0 + 1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (owner[static_cast<std::size_t>(y) * w + x] == static_cast<int>(k))
+                    piece.At(x - x0, y - y0) = picture.At(x, y);
+        Sprite s{piece};
+        s.pivotX = (px[k].first - x0) / piece.Width();
+        s.pivotY = 1.0 - (px[k].second - y0) / piece.Height();
+        sheet.pieces.push_back(std::move(s));
+    }
+    // The board: a frame, the picture faint, and the cut lines where the pieces meet.
+    const int frame = Px(kFrameUnits);
+    Svg svg(100, 100);
+    svg.LinearGradient("wood", Color{255, 226, 170, 255}, Color{236, 190, 120, 255});
+    svg.Add("<rect x='0' y='0' width='100' height='100' rx='8' fill='#fff'/>");
+    svg.Add("<rect x='1.6' y='1.6' width='96.8' height='96.8' rx='7' fill='url(#wood)'/>");
+    Image board = Rasterise(svg, w + 2 * frame, h + 2 * frame);
+    Image inside(w, h);
+    const Rgba paper = kCream.Premultiplied();
+    for (std::size_t i = 0; i < inside.Pixels().size(); ++i) {
+        const float a = picture.Pixels()[i].a;
+        inside.Pixels()[i] = {paper.r * a, paper.g * a, paper.b * a, a};
+    }
+    Image faint = picture;
+    Fade(faint, 0.28f);
+    DrawOver(inside, faint, 0, 0);
+    Image lines(w, h);
+    const Rgba ink = kSlate.Premultiplied(0.7f);
+    for (std::size_t i = 0; i < lines.Pixels().size(); ++i) {
+        const float a = std::clamp(2.5f - toEdge[i] * 2.0f + 0.5f, 0.0f, 1.0f) * picture.Pixels()[i].a;
+        lines.Pixels()[i] = {ink.r * a, ink.g * a, ink.b * a, ink.a * a};
+    }
+    DrawOver(inside, lines, 0, 0);
+    DrawOver(board, inside, frame, frame);
+    sheet.base = {Shadowed(board)};
+    return sheet;
+}
+
+}  // namespace bake

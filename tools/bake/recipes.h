@@ -1,0 +1,148 @@
+// Every recipe of the catalogue: from fonts, emoji and SVG text to a finished sprite picture.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fonts.h"
+#include "image.h"
+#include "style.h"
+#include "svg.h"
+
+namespace bake {
+
+// A finished sprite: its picture, pivot (0..1, (0, 0) bottom-left) and pixels per world unit.
+struct Sprite {
+    Image image;
+    double pivotX = 0.5, pivotY = 0.5;
+    int ppu = kPpu;
+};
+
+// The pivot of a sprite made by Shadowed(art): the point (x, y) of `art` in pixels, y down.
+void PivotAt(Sprite& sprite, double x, double y, int pad);
+
+// What the recipes share: the fonts (thread-safe).
+struct Context {
+    Fonts& fonts;
+};
+
+// SVG text with each '%' replaced by the next argument (numbers via Num, text as is).
+template <typename... Args>
+std::string Fmt(std::string_view pattern, const Args&... args);
+
+// --- emoji pictures (pictures.cpp) ---
+// One emoji scaled crisply to fit a square of `size` pixels.
+Image EmojiArt(Context& ctx, char32_t codepoint, int size);
+// An emoji sticker: white border and shadow, fitting `units` world units.
+Sprite EmojiSticker(Context& ctx, char32_t codepoint, double units);
+// A variant of an animal picture: 0 plain, 1 mirrored with a balloon, 2 with a crown, 3 tilted with a flower,
+// 4 mirrored with a bow; `units` is the picture's size.
+Sprite AnimalVariant(Context& ctx, char32_t codepoint, int variant, double units);
+// The counting icon for `count` objects (1..10), each the same emoji, in a square of `units`.
+Sprite CountingIcon(Context& ctx, char32_t codepoint, int count, double units);
+
+// --- letters, numbers, shapes (pieces.cpp) ---
+// White mask of a text in Andika Bold whose capital height is `capUnits` world units.
+Image TextMask(Context& ctx, std::string_view text, double capUnits);
+// White mask of a GameShape (by its enumerator name) fitting `units` world units.
+Image ShapeMask(std::string_view shape, double units);
+// The GetShapeColor colour of a shape.
+Color ShapeColor(std::string_view shape);
+// The colour of letter index 0..25 or number 1..10 (the palette in turn).
+Color ItemColor(int index);
+
+// --- interface (ui.cpp) ---
+// A white icon glyph (play, pause, resume, home, replay, next, sound_on, sound_off, yes, cancel,
+// back, exit) in a square of `px` pixels.
+Image IconGlyph(std::string_view icon, int px);
+Sprite Icon(std::string_view icon);
+// A round button of the given colour carrying the icon.
+Sprite RoundButton(std::string_view icon, Color color);
+// A wide pill button for a caption, in the given colour.
+Sprite WideButton(Color color);
+Sprite Star(bool full);
+Sprite Panel(double widthUnits, double heightUnits, Color fill, Color rim);
+Sprite Banner();
+Sprite ProgressTrack();
+Sprite ProgressFill();
+Sprite Card(Color fill, Color rim, double units);
+Sprite CardBack();
+Sprite LetterSlot();
+Sprite SortingSlot();
+Sprite Dim();
+Sprite Effect(std::string_view kind);
+Sprite Hand(Context& ctx);
+Sprite CategoryTile(Context& ctx, std::string_view level);
+
+// --- play things (things.cpp) ---
+Sprite Balloon(Color color, double units);
+Sprite Bubble();
+Sprite BubblePop();
+Sprite Tree();
+Sprite Basket();
+Sprite Kid(Color shirt);
+Sprite PaintSplash(Color color);
+Sprite PaintDrop();
+Sprite CountingBox(Context& ctx);
+Sprite CountingFrame();
+Sprite Caption(Color fill);
+Sprite Starfish();
+
+// --- scenery (scenery.cpp) ---
+// A 1920 x 1080 background (ppu 108: it fills a 16:9 screen) of the named theme.
+Sprite Background(std::string_view theme);
+Sprite Slide(Context& ctx, int index);
+Sprite LogoLetter(Context& ctx, int index);
+Sprite LogoWord(Context& ctx);
+Sprite LogoRays();
+
+// --- puzzles (puzzle.cpp) ---
+// The full picture of a puzzle (the animal on its scene) in pixels of the board.
+Image PuzzlePicture(Context& ctx, char32_t animal, Color sky);
+struct PuzzleSheet {
+    Sprite base, picture;
+    std::vector<Sprite> pieces;  // piece k shows the cell of finalPos[k]
+};
+// Cuts the picture into one Voronoi cell per spot (board-local world units); each piece's pivot is
+// its spot, so a piece placed at its spot on a board at the origin rebuilds the picture exactly.
+PuzzleSheet CutPuzzle(const Image& picture, const std::vector<std::pair<double, double>>& spots);
+
+// --- implementation of Fmt ---
+namespace detail {
+inline void Append(std::string& out, const std::string& v) {
+    out += v;
+}
+inline void Append(std::string& out, std::string_view v) {
+    out += v;
+}
+inline void Append(std::string& out, const char* v) {
+    out += v;
+}
+inline void Append(std::string& out, double v) {
+    out += Num(v);
+}
+inline void Append(std::string& out, int v) {
+    out += std::to_string(v);
+}
+inline void Append(std::string& out, Color v) {
+    out += v.Hex();
+}
+}  // namespace detail
+
+template <typename... Args>
+std::string Fmt(std::string_view pattern, const Args&... args) {
+    std::string out;
+    std::size_t pos = 0;
+    auto next = [&](const auto& arg) {
+        const std::size_t at = pattern.find('%', pos);
+        out += pattern.substr(pos, at - pos);
+        detail::Append(out, arg);
+        pos = at + 1;
+    };
+    (next(args), ...);
+    out += pattern.substr(pos);
+    return out;
+}
+
+}  // namespace bake

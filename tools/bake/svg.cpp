@@ -1,0 +1,72 @@
+// SVG documents built as text and rasterised with SDL_image's SVG loader (nanosvg).
+#include "svg.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace bake {
+
+std::string Num(double v) {
+    if (std::fabs(v) < 1e-9) return "0";
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::round(v * 1000.0) / 1000.0);
+    return std::string(buf, res.ptr);
+}
+
+Svg::Svg(double width, double height) : _width(width), _height(height) {}
+
+Svg& Svg::Add(std::string_view element) {
+    _body += element;
+    _body += '\n';
+    return *this;
+}
+
+Svg& Svg::LinearGradient(std::string_view id, Color top, Color bottom, double x1, double y1, double x2,
+                         double y2) {
+    _defs += "<linearGradient id=\"" + std::string(id) + "\" x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) +
+             "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) + "\">";
+    _defs += "<stop offset=\"0\" stop-color=\"" + top.Hex() + "\"/>";
+    _defs += "<stop offset=\"1\" stop-color=\"" + bottom.Hex() + "\"/></linearGradient>\n";
+    return *this;
+}
+
+Svg& Svg::RadialGradient(std::string_view id, Color inner, Color outer, double cx, double cy, double r,
+                         double innerOpacity, double outerOpacity) {
+    _defs += "<radialGradient id=\"" + std::string(id) + "\" cx=\"" + Num(cx) + "\" cy=\"" + Num(cy) +
+             "\" r=\"" + Num(r) + "\">";
+    _defs +=
+        "<stop offset=\"0\" stop-color=\"" + inner.Hex() + "\" stop-opacity=\"" + Num(innerOpacity) + "\"/>";
+    _defs += "<stop offset=\"1\" stop-color=\"" + outer.Hex() + "\" stop-opacity=\"" + Num(outerOpacity) +
+             "\"/></radialGradient>\n";
+    return *this;
+}
+
+std::string Svg::Text() const {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(_width) + "\" height=\"" +
+           Num(_height) + "\" viewBox=\"0 0 " + Num(_width) + " " + Num(_height) + "\">\n<defs>\n" + _defs +
+           "</defs>\n" + _body + "</svg>\n";
+}
+
+Image Rasterise(const Svg& svg, int width, int height) {
+    const std::string text = svg.Text();
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (rw == nullptr) return {};
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    if (surface == nullptr) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (rgba == nullptr) return {};
+    Image out = FromRgba8(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+Image RasteriseWidth(const Svg& svg, int width) {
+    return Rasterise(svg, width, static_cast<int>(std::lround(width * svg.Height() / svg.Width())));
+}
+
+}  // namespace bake
