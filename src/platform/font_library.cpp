@@ -54,6 +54,14 @@ Match MatchFace(std::string_view family, bool exact) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig loses a few bytes while parsing its configuration files, once per process; that is the
+// library's and no fault of ours, so leak checks of every program using fonts leave it out.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 // ---- Font
 
 struct Font::Impl {
