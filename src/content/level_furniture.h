@@ -1,0 +1,51 @@
+// The furniture every level scene shares — background, HUD with pause and progress, guide panel,
+// praise overlay, level-complete panel, pause panel, restart dialog, loading panel, dimming image and
+// music — built once here; a mini-game scene adds only its manager and its own objects.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+class AudioSource;
+class Engine;
+class SceneObject;
+class Text;
+}  // namespace platform
+
+class Level_UI_Controller;
+
+namespace content {
+
+struct FurnitureDef {
+    std::string background = "plain";  // name under Sprites/backgrounds
+    std::string guideText;              // the guide panel's line, e.g. "Drag the letter onto its outline."
+    // Fills the guide's demonstration group (the hand and what it shows); it gets a looping clip.
+    std::function<void(platform::SceneObject& handGroup)> guideDemo;
+};
+
+// What a scene wires its manager to, and where its own objects go.
+struct LevelFurniture {
+    platform::SceneObject* canvas = nullptr;
+    platform::SceneObject* playField = nullptr;  // world root for the game's own objects
+    platform::SceneObject* panels = nullptr;     // the object carrying GamePanelManager
+    platform::SceneObject* letterComplete = nullptr;
+    platform::SceneObject* dialog = nullptr;
+    platform::SceneObject* music = nullptr;
+    platform::SceneObject* hud = nullptr;  // UI root below the panels, for a game's own controls
+    platform::Text* guideText = nullptr;
+    platform::SceneObject* guideDemo = nullptr;
+    platform::AudioSource* clicks = nullptr;
+    // Points the furniture's controls and progress bar at the manager (used by WireController).
+    std::function<void(Level_UI_Controller&, std::function<void()> replay)> wire;
+};
+
+// Builds the furniture into the scene being built.
+LevelFurniture BuildLevelFurniture(platform::Engine& engine, const FurnitureDef& def);
+
+// Sets the controller's scene references and binds the furniture's controls to its operations:
+// pause → Pause, resume → Resume, menu → Menu, restart → Reload, next → NextLevel, start → OnGuideFinished,
+// replay → `replay` (the manager's own restart; ReloadThisLevel when empty).
+void WireController(LevelFurniture& furniture, Level_UI_Controller& controller, std::function<void()> replay = {});
+
+}  // namespace content

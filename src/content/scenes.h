@@ -1,0 +1,24 @@
+// The game's scene list: every scene index the game loads, and the test scenes reachable with --scene.
+#pragma once
+
+namespace platform {
+class Engine;
+}
+
+namespace content {
+
+// Scene indices beyond the game's own.
+inline constexpr int kSampleLevelScene = 14;  // "SampleLevel": the lifecycle on the furniture, no game
+
+// Registers the start-up scene (0), the menu (1, "TitleScene"), the mini-game scenes (2 … 13), the
+// sample level and the sandbox.
+void RegisterScenes(platform::Engine& engine);
+
+// Scene builders, one per file.
+void BuildStartupScene(platform::Engine& engine);
+void BuildMenuScene(platform::Engine& engine);
+void BuildSampleLevelScene(platform::Engine& engine);
+// A "coming soon" level on the common furniture, for a mini-game scene not built yet.
+void BuildPlaceholderScene(platform::Engine& engine, int sceneIndex);
+
+}  // namespace content

@@ -1,0 +1,74 @@
+// Scene 0: the logo. Its letters pop in one after another over turning rays; after 5 s the menu opens.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Level/UI/LogoManager.h"
+#include "content/art.h"
+#include "content/scenery.h"
+#include "content/scenes.h"
+#include "platform/engine.h"
+#include "platform/ref.h"
+#include "platform/sprite_renderer.h"
+#include "platform/video_player.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kLetters = 8;
+constexpr float kLetterScale = 0.62f;
+constexpr float kLetterSpacing = 1.32f;
+
+// 0 → 1 with a springy overshoot.
+float BackOut(float t) {
+    t = std::clamp(t, 0.0f, 1.0f) - 1;
+    return 1 + t * t * (2.7f * t + 1.7f);
+}
+
+}  // namespace
+
+void BuildStartupScene(Engine& engine) {
+    Background(engine, "logo");
+    SceneObject& logo = engine.CreateObject("Logo");
+    logo.SetLocalPosition({0, 0.3f, 0});
+
+    SceneObject& rays = engine.CreateObject("Rays", &logo);
+    rays.AddComponent<SpriteRenderer>(Art(engine, "Sprites/logo", "rays"), Color{1, 1, 1, 0.55f}).sortingOrder = -1;
+    rays.SetLocalScale({1.6f, 1.6f, 1});
+
+    std::vector<Ref<SceneObject>> letters;
+    for (int i = 0; i < kLetters; ++i) {
+        SceneObject& letter = engine.CreateObject("Letter " + std::to_string(i + 1), &logo);
+        letter.AddComponent<SpriteRenderer>(Art(engine, "Sprites/logo", "letter_" + std::to_string(i + 1)));
+        letter.SetLocalPosition({(static_cast<float>(i) - (kLetters - 1) / 2.0f) * kLetterSpacing, 0, 0});
+        letter.SetLocalScale({0, 0, 1});
+        letters.emplace_back(&letter);
+    }
+
+    auto& video = engine.CreateObject("Logo Video").AddComponent<VideoPlayer>();
+    video.length = 5;
+    video.AddAudioTrack(Sound(engine, "music_menu"));
+    Ref<SceneObject> raysRef(&rays);
+    video.onFrame = [letters, raysRef](float time) {
+        if (raysRef) raysRef->SetLocalRotation(-time * 18);
+        for (int i = 0; i < kLetters; ++i) {
+            if (!letters[static_cast<std::size_t>(i)]) continue;
+            SceneObject& letter = *letters[static_cast<std::size_t>(i)];
+            const float appear = 0.3f + 0.22f * static_cast<float>(i);
+            const float s = kLetterScale * BackOut((time - appear) / 0.45f);
+            letter.SetLocalScale({s, s, 1});
+            // Once all are in, the letters bob gently, each a little after the one before.
+            const float bob = time > 2.4f ? 0.12f * std::sin((time - 2.4f) * 4 - static_cast<float>(i) * 0.6f) : 0;
+            Vec3 p = letter.LocalPosition();
+            p.y = bob;
+            letter.SetLocalPosition(p);
+        }
+    };
+    engine.CreateObject("Logo Manager").AddComponent<LogoManager>().videoPlayer = &video;
+}
+
+}  // namespace content

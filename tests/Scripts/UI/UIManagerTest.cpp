@@ -1,0 +1,161 @@
+// Start-up and the menu, played through the real scenes: logo to menu, categories, mini-games, sound.
+#include <string>
+
+#include "UI/SoundManager.h"
+#include "UI/UIManager.h"
+#include "game_fixture.h"
+#include "platform/animator.h"
+#include "platform/audio_source.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/text.h"
+#include "platform/video_player.h"
+
+namespace {
+
+using game_testing::GameTest;
+using Level = GameManager::Level;
+
+class Menu : public GameTest {
+protected:
+    // Opens the menu and waits until its buttons take taps.
+    void OpenMenu() {
+        Open(1);
+        StepSeconds(0.1);
+    }
+    // Taps and waits out the 0.8 s the menu disables its buttons after a change.
+    void TapAndSettle(const std::string& address) {
+        Tap(address);
+        StepSeconds(0.9);
+    }
+};
+
+TEST_F(Menu, LogoShowsForFiveSecondsThenTheMenuOpens) {
+    Open(0);
+    EXPECT_TRUE(Get<platform::VideoPlayer>("Logo Video").IsAudioTrackMuted(0));
+    StepSeconds(4.8);
+    EXPECT_EQ(engine().Scenes().ActiveIndex(), 0);
+    StepSeconds(0.3);
+    EXPECT_EQ(engine().Scenes().ActiveName(), "TitleScene");
+    EXPECT_EQ(engine().Scenes().ActiveIndex(), 1);
+}
+
+TEST_F(Menu, EveryMiniGameWritesTheStateAndOpensItsScene) {
+    struct Case {
+        const char* level;
+        int subLevel;
+        int scene;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"LETTERS", 1, 2, "Match Letter"},   {"LETTERS", 2, 3, "Letter Balloons"}, {"LETTERS", 3, 4, "Bubble Pop"},
+        {"NUMBERS", 1, 2, "Match Numbers"},  {"NUMBERS", 2, 5, "Learn Counting"},  {"NUMBERS", 3, 6, "Fruit Basket"},
+        {"SHAPES", 1, 2, "Match Shapes"},    {"SHAPES", 2, 3, "Find Shapes"},      {"SHAPES", 3, 9, "Connecting Shapes"},
+        {"COLORS", 1, 5, "Learn Colors"},    {"COLORS", 2, 7, "Balloon Pop"},      {"COLORS", 3, 8, "Item Sorting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.subLevel));
+        OpenMenu();
+        TapAndSettle("Main Screen/Play");
+        TapAndSettle(std::string("Level Panel/") + c.level);
+        EXPECT_EQ(Get<platform::Text>("Sub Level Panel/Title").text, c.level);
+        const std::string game = "Sub Level Panel/Game " + std::to_string(c.subLevel);
+        EXPECT_EQ(Get<platform::Text>(game + "/Label").text, c.caption);
+        Tap(game);
+        EXPECT_EQ(GameManager::_level, GameManager::ParseLevel(c.level));
+        EXPECT_EQ(GameManager::_subLevel, c.subLevel);
+        EXPECT_EQ(engine().Scenes().ActiveIndex(), c.scene);
+    }
+}
+
+TEST_F(Menu, OneGameCategoriesOpenTheirSceneAtOnceAndKeepTheSubLevel) {
+    const std::pair<const char*, int> cases[] = {
+        {"SIMILLAR_OBJECTS", 13}, {"ANIMALS", 11}, {"PUZZLE", 10}, {"WORDS", 12}};
+    for (const auto& [level, scene] : cases) {
+        GameManager::_subLevel = 2;
+        OpenMenu();
+        TapAndSettle("Main Screen/Play");
+        Tap(std::string("Level Panel/") + level);
+        Step();
+        EXPECT_EQ(engine().Scenes().ActiveIndex(), scene) << level;
+        EXPECT_EQ(GameManager::_subLevel, 2);
+    }
+}
+
+TEST_F(Menu, ANameThatDoesNotParseChangesNothingButDisablesTheButtons) {
+    OpenMenu();
+    GameManager::_level = Level::SHAPES;
+    auto& menu = Get<UIManager>("Menu");
+    menu.ShowSubLevels("Letters");
+    EXPECT_EQ(GameManager::_level, Level::SHAPES);
+    EXPECT_FALSE(Get<platform::Button>("Main Screen/Play").interactable);
+    StepSeconds(0.85);
+    EXPECT_TRUE(Get<platform::Button>("Main Screen/Play").interactable);
+    EXPECT_EQ(Get<platform::Animator>("Sub Level Panel").TriggerLog().size(), 0u);
+}
+
+TEST_F(Menu, ButtonsStayDisabledForTheirWaitEvenWhilePaused) {
+    OpenMenu();
+    engine().Time().SetTimeScale(0);
+    TapAndSettle("Main Screen/Play");  // 0.8 s of real time covers it
+    EXPECT_TRUE(Get<platform::Button>("Level Panel/LETTERS").interactable);
+    engine().Time().SetTimeScale(1);
+}
+
+TEST_F(Menu, SoundButtonMutesAndItsPictureFollowsIntoTheLevels) {
+    OpenMenu();
+    auto& picture = Get<platform::Image>("Sound");
+    EXPECT_EQ(picture.sprite->name, "sound_on");
+    TapAndSettle("Sound");
+    EXPECT_TRUE(GameManager::isMuted);
+    EXPECT_EQ(engine().Audio().ListenerVolume(), 0.0f);
+    EXPECT_EQ(picture.sprite->name, "sound_off");
+
+    Open(content::kSampleLevelScene);
+    EXPECT_EQ(Get<platform::Image>("Pause Panel/Sound").sprite->name, "sound_off");
+    TapAndSettle("Sound");  // nothing there: the level's sound button is on the pause panel
+    EXPECT_TRUE(GameManager::isMuted);
+}
+
+TEST_F(Menu, MusicFadesInFrameStepsWhateverTheTimeScale) {
+    OpenMenu();
+    auto& fader = Get<SoundManager>("Music");
+    auto& music = Get<platform::AudioSource>("Music");
+    EXPECT_FLOAT_EQ(fader.baseVolume, 0.6f);
+    EXPECT_TRUE(music.IsPlaying());
+    engine().Time().SetTimeScale(0);
+    fader.EndSound();
+    Step(5);
+    EXPECT_NEAR(music.Volume(), 0.6f - 5 * 0.05f, 1e-4);
+    Step(20);
+    EXPECT_EQ(music.Volume(), 0.0f);
+    fader.StartSound();
+    Step(11);
+    EXPECT_NEAR(music.Volume(), 0.55f, 1e-4);
+    Step(3);
+    const float end = music.Volume();
+    EXPECT_GT(end, 0.6f) << "a fade-in stops at the first step above the base";
+    EXPECT_LE(end, 0.65f + 1e-4);
+    Step(3);
+    EXPECT_EQ(music.Volume(), end);
+    engine().Time().SetTimeScale(1);
+}
+
+TEST_F(Menu, SlideshowShowsTheSlidesInTurn) {
+    OpenMenu();
+    auto& slide = Get<platform::Image>("Slide");
+    std::string order;
+    for (int change = 0; change < 5; ++change) {
+        StepSeconds(change == 0 ? 5.05 : 5.0);
+        order += slide.sprite->name;
+    }
+    EXPECT_EQ(order, "23412") << "with four slides: images[1], [2], [3], [0], [1]";
+}
+
+TEST_F(Menu, BackKeyQuits) {
+    OpenMenu();
+    BackKey();
+    EXPECT_TRUE(engine().QuitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// A headless game for tests: the real scene list and baked assets, a fresh store, and taps on named
+// objects through the real pointer path.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "GameManager.h"
+#include "UI/ConfirmDialog.h"
+#include "content/scenes.h"
+#include "platform/audio_mixer.h"
+#include "platform/engine.h"
+#include "platform/headless_backend.h"
+#include "platform/object_address.h"
+#include "platform/rect_transform.h"
+#include "platform/sprite_renderer.h"
+
+namespace game_testing {
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() {
+        GameManager::_level = GameManager::Level::LETTERS;
+        GameManager::_subLevel = 0;
+        GameManager::isMuted = false;
+        ConfirmDialog::result = ConfirmDialog::NONE;
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("playroom-game-test-" + std::to_string(::getpid()) + "-" + std::to_string(++instances_));
+        std::filesystem::remove_all(dataDir_);
+        MakeEngine({1920, 1080}, "");
+    }
+    ~GameTest() override {
+        engine_.reset();
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    // A new engine (the game state stays: it is process-wide), e.g. for a tablet.
+    void MakeEngine(platform::Vec2 screen, std::string deviceModel) {
+        auto backend = std::make_unique<platform::HeadlessBackend>(1.0 / 60, screen);
+        backend_ = backend.get();
+        platform::EngineOptions options;
+        options.assetsDir = PLAYROOM_TEST_ASSETS_DIR;
+        options.dataDir = dataDir_;
+        options.deviceModel = std::move(deviceModel);
+        options.printLevel = platform::LogLevel::Error;
+        engine_ = std::make_unique<platform::Engine>(options, std::move(backend));
+        content::RegisterScenes(*engine_);
+    }
+
+    platform::Engine& engine() { return *engine_; }
+
+    // Loads a scene and runs its first frame, so every object has started.
+    void Open(int scene) {
+        engine_->Scenes().LoadScene(scene);
+        Step(2);
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine_->Step();
+    }
+    // Real seconds of frames (game time too at time scale 1).
+    void StepSeconds(double seconds) {
+        const double end = engine_->Time().RealTime() + seconds - 1e-9;
+        while (engine_->Time().RealTime() < end) engine_->Step();
+    }
+
+    // The object at `address` (a name, a path or "Type#k"); fails the test if there is none.
+    platform::SceneObject& At(const std::string& address) {
+        platform::SceneObject* object = platform::FindByAddress(*engine_, address);
+        EXPECT_NE(object, nullptr) << "no object at " << address;
+        if (!object) throw std::runtime_error("no object at " + address);
+        return *object;
+    }
+    template <class T>
+    T& Get(const std::string& address) {
+        T* component = At(address).GetComponent<T>();
+        if (!component) throw std::runtime_error("no such component at " + address);
+        return *component;
+    }
+
+    // Taps the middle of a UI element or a world object: press this frame, release the next.
+    void Tap(const std::string& address) { TapAt(Centre(At(address))); }
+    void TapAt(platform::Vec2 world) {
+        Queue(platform::InputEvent::Kind::PointerDown, world);
+        Step();
+        Queue(platform::InputEvent::Kind::PointerUp, world);
+        Step();
+    }
+    void BackKey() {
+        backend_->Queue({platform::InputEvent::Kind::BackKey, {}});
+        Step();
+    }
+
+    static platform::Vec2 Centre(const platform::SceneObject& object) {
+        if (auto* rect = object.GetComponent<platform::RectTransform>()) {
+            const auto corners = rect->WorldCorners();
+            return (corners[0] + corners[2]) * 0.5f;
+        }
+        return object.Position().XY();
+    }
+
+private:
+    void Queue(platform::InputEvent::Kind kind, platform::Vec2 world) {
+        backend_->Queue({kind, engine_->MainCamera().WorldToScreen({world.x, world.y, 0})});
+    }
+
+    static inline int instances_ = 0;
+    std::filesystem::path dataDir_;
+    platform::HeadlessBackend* backend_ = nullptr;
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace game_testing
