@@ -2,6 +2,8 @@
 // (sdl_backend.h) and headless (headless_backend.h), written from the same checklist.
 #pragma once
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "input.h"
@@ -27,6 +29,11 @@ public:
     virtual void Present(const DrawList& list) = 0;
     // Sleeps until the next frame is due.
     virtual void WaitForNextFrame() = 0;
+    // True if the screen must be drawn again even though the list did not change (the window was
+    // exposed or resized, or its textures were lost). Cleared by the next Present.
+    virtual bool RedrawNeeded() const = 0;
+    // Writes the last presented frame to a PNG file; false, with the reason in `error`, if it cannot.
+    virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
 };
 
 }  // namespace platform

@@ -18,8 +18,14 @@ public:
     double BeginFrame() override { return frameSeconds_; }
     std::vector<InputEvent> PollEvents() override;
     Vec2 ScreenSize() const override { return screen_; }
-    void Present(const DrawList&) override { ++presented_; }
+    void Present(const DrawList&) override {
+        ++presented_;
+        redraw_ = false;
+    }
     void WaitForNextFrame() override {}
+    bool RedrawNeeded() const override { return redraw_; }
+    // Always false: nothing is drawn headless.
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
 
     // Queues an event for the next frame.
     void Queue(InputEvent event) { queued_.push_back(event); }
@@ -27,12 +33,15 @@ public:
     void SetScreenSize(Vec2 screen) { screen_ = screen; }
     // Frames handed to Present.
     int PresentedCount() const { return presented_; }
+    // Asks for the next frame to be presented, as an exposed window does.
+    void RequestRedraw() { redraw_ = true; }
 
 private:
     double frameSeconds_;
     Vec2 screen_;
     std::vector<InputEvent> queued_;
     int presented_ = 0;
+    bool redraw_ = false;
 };
 
 }  // namespace platform
