@@ -1,14 +1,58 @@
 #include "renderer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine.h"
 
 namespace platform {
 
+// One walk through the live hierarchy finds both layers; inactive and invisible subtrees are cut off
+// whole, so the cost follows what is shown, not what exists.
+void Renderer::Collect(const SceneObject& object, float parentAlpha) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    const float alpha = parentAlpha * object.Alpha();
+    if (alpha <= 0) return;
+    for (const auto& component : object.Components()) {
+        if (!component->Enabled()) continue;
+        const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+        if (!drawable) continue;
+        if (drawable->DrawLayer() == Drawable::Layer::Ui) {
+            ui_.push_back(drawable);
+        } else {
+            world_.push_back(
+                {drawable, drawable->SortingOrder(), object.Position().z, component->CreationIndex()});
+        }
+    }
+    for (const SceneObject* child : object.Children()) Collect(*child, alpha);
+}
+
+const DrawList& Renderer::BuildList() {
+    world_.clear();
+    ui_.clear();
+    for (const SceneObject* root : engine_.Roots()) Collect(*root, 1);
+    std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.creation < b.creation;
+    });
+
+    building_.clear = clear_;
+    building_.halfHeight = Camera::kHalfHeight;
+    building_.commands.clear();
+    for (const WorldItem& item : world_) item.drawable->AppendTo(building_);
+    for (const Drawable* drawable : ui_) drawable->AppendTo(building_);
+    return building_;
+}
+
 void Renderer::RenderIfChanged() {
-    DrawList list;
-    if (presentedOnce_ && list == last_) return;
-    engine_.GetBackend().Present(list);
-    last_ = std::move(list);
+    BuildList();
+    Backend& backend = engine_.GetBackend();
+    const Vec2 screen = backend.ScreenSize();
+    if (presentedOnce_ && screen == lastScreen_ && !backend.RedrawNeeded() && building_ == last_) return;
+    backend.Present(building_);
+    std::swap(last_, building_);
+    lastScreen_ = screen;
     presentedOnce_ = true;
 }
 
