@@ -5,10 +5,20 @@
 #include "engine.h"
 #include "frame_hooks.h"
 #include "press_area.h"
+#include "sprite_renderer.h"
 
 namespace platform {
 
 namespace {
+
+// The world layer's draw order (renderer.h): sorting order, then z (nearer on top); ties go to the caller.
+bool DrawnBelow(const SceneObject& a, const SceneObject& b) {
+    const auto* ra = a.GetComponent<SpriteRenderer>();
+    const auto* rb = b.GetComponent<SpriteRenderer>();
+    const int orderA = ra ? ra->sortingOrder : 0, orderB = rb ? rb->sortingOrder : 0;
+    if (orderA != orderB) return orderA < orderB;
+    return a.Position().z > b.Position().z;
+}
 
 bool Visible(const SceneObject& object) {
     const Vec3 scale = object.LossyScale();
@@ -47,8 +57,8 @@ SceneObject* PointerDispatch::FrontObject(Engine& engine, Vec2 point) {
         if (!object->ActiveInHierarchy() || !Visible(*object)) continue;
         auto* area = object->GetComponent<PressArea>();
         if (!area || !area->Enabled() || !area->InWorld().Contains(point)) continue;
-        // Objects come in creation order, so `<=` lets the later of two at the same depth win.
-        if (!front || object->Position().z <= front->Position().z) front = object;
+        // Objects come in creation order, so ties go to the later one.
+        if (!front || !DrawnBelow(*object, *front)) front = object;
     }
     return front;
 }
