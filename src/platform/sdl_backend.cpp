@@ -1,0 +1,594 @@
+// The SDL window backend: opening (driver and renderer choice), events, drawing, pacing, screenshots.
+#include "sdl_backend.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int kWideWidth = 1280, kTabletWidth = 960, kWindowHeight = 720;
+constexpr std::chrono::nanoseconds kFramePeriod{16'666'667};  // 60 fps without vsync
+constexpr std::chrono::nanoseconds kVsyncFloor{4'166'667};    // 240 fps, far above what any scene needs
+// A texture that no presented frame used for this many presents is dropped (reloaded if needed again).
+constexpr std::uint64_t kKeepPresents = 300;
+constexpr std::uint64_t kSweepEvery = 60;
+
+// ---- opening
+
+// Starts SDL's video on `driver` (null: SDL's own choice, which honours SDL_VIDEODRIVER).
+bool InitVideo(const char* driver) {
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return ok;
+}
+
+bool HasVideoDriver(const char* name) {
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        if (std::strcmp(SDL_GetVideoDriver(i), name) == 0) return true;
+    }
+    return false;
+}
+
+// Video on the wanted driver, else on the display-less ones; false with SDL's reasons.
+bool StartVideo(bool offscreen, std::string& error) {
+    if (!offscreen && InitVideo(nullptr)) return true;
+    if (!offscreen) error = SDL_GetError();
+    for (const char* fallback : {"offscreen", "dummy"}) {
+        if (!HasVideoDriver(fallback)) continue;
+        if (InitVideo(fallback)) return true;
+        error += std::string(error.empty() ? "" : "; ") + fallback + ": " + SDL_GetError();
+    }
+    return false;
+}
+
+// True when the machine shows no GPU device, so OpenGL could only rasterise on the CPU.
+bool NoGpuDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidia0", ec)) return false;
+    return std::filesystem::is_empty("/dev/dri", ec) || ec;
+#else
+    return false;
+#endif
+}
+
+// True if the renderer is OpenGL drawn by a CPU rasteriser (llvmpipe and its kin).
+bool OpenGlOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    const std::string text = name;
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (text.find(cpu) != std::string::npos) return true;
+    }
+    return false;
+}
+
+SDL_Window* MakeWindow(const SdlBackendOptions& options) {
+    const int height = options.height > 0 ? options.height : kWindowHeight;
+    const int width = options.width > 0 ? options.width : (options.tablet ? kTabletWidth : kWideWidth);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                            height, flags);
+}
+
+// ---- pixels
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Fully transparent texels take the mean colour of their visible neighbours: linear filtering at a
+// picture's edge then blends towards the edge's own colour, not towards the black of empty pixels.
+// `pixels` are R, G, B, A bytes, `pitch` bytes per row.
+void BleedIntoTransparent(Uint8* pixels, int width, int height, int pitch) {
+    auto at = [&](int x, int y) { return pixels + y * pitch + x * 4; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Uint8* p = at(x, y);
+            if (p[3] != 0) continue;
+            int sum[3] = {0, 0, 0}, count = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                    const Uint8* n = at(nx, ny);
+                    if (n[3] == 0) continue;
+                    for (int c = 0; c < 3; ++c) sum[c] += n[c];
+                    ++count;
+                }
+            }
+            for (int c = 0; c < 3 && count > 0; ++c) p[c] = static_cast<Uint8>(sum[c] / count);
+        }
+    }
+}
+
+// ---- rectangles
+
+// A quad drawn as a rectangle copy: `from` in texels, `to` in pixels.
+struct RectCopy {
+    SDL_Rect from;
+    SDL_FRect to;
+    SDL_RendererFlip flip;
+    SDL_Color color;
+};
+
+bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The two triangles at `tri` (a b c, a c d) as a rectangle copy, if they make an axis-aligned rectangle of
+// one colour whose texture corners follow its corners and land on whole texels; else nullopt.
+std::optional<RectCopy> AsRect(const std::vector<SDL_Vertex>& vertices, const int* tri, int textureW,
+                               int textureH) {
+    if (tri[3] != tri[0] || tri[4] != tri[2]) return std::nullopt;
+    const int n = static_cast<int>(vertices.size());
+    for (int k : {0, 1, 2, 5}) {
+        if (tri[k] < 0 || tri[k] >= n) return std::nullopt;
+    }
+    const SDL_Vertex &a = vertices[static_cast<std::size_t>(tri[0])],
+                     &b = vertices[static_cast<std::size_t>(tri[1])];
+    const SDL_Vertex &c = vertices[static_cast<std::size_t>(tri[2])],
+                     &d = vertices[static_cast<std::size_t>(tri[5])];
+    const SDL_FPoint pa = a.position, pc = c.position;
+    if (pa.x == pc.x || pa.y == pc.y || a.tex_coord.x == c.tex_coord.x || a.tex_coord.y == c.tex_coord.y) {
+        return std::nullopt;
+    }
+    // b and d sit on the other two corners, and each takes its texture coordinate from the corner it shares
+    // an edge with on each axis.
+    auto follows = [&](const SDL_Vertex& v) {
+        const bool left = v.position.x == pa.x, top = v.position.y == pa.y;
+        return (left || v.position.x == pc.x) && (top || v.position.y == pc.y) &&
+               v.tex_coord.x == (left ? a.tex_coord.x : c.tex_coord.x) &&
+               v.tex_coord.y == (top ? a.tex_coord.y : c.tex_coord.y);
+    };
+    const bool bOnAxisX = b.position.x == pc.x && b.position.y == pa.y;
+    const bool bOnAxisY = b.position.x == pa.x && b.position.y == pc.y;
+    const bool dOpposite = bOnAxisX ? (d.position.x == pa.x && d.position.y == pc.y)
+                                    : (d.position.x == pc.x && d.position.y == pa.y);
+    if (!(bOnAxisX || bOnAxisY) || !dOpposite || !follows(b) || !follows(d)) return std::nullopt;
+    if (!SameColor(a.color, b.color) || !SameColor(a.color, c.color) || !SameColor(a.color, d.color)) {
+        return std::nullopt;
+    }
+
+    const float u0 = std::min(a.tex_coord.x, c.tex_coord.x) * static_cast<float>(textureW);
+    const float u1 = std::max(a.tex_coord.x, c.tex_coord.x) * static_cast<float>(textureW);
+    const float v0 = std::min(a.tex_coord.y, c.tex_coord.y) * static_cast<float>(textureH);
+    const float v1 = std::max(a.tex_coord.y, c.tex_coord.y) * static_cast<float>(textureH);
+    for (float t : {u0, u1, v0, v1}) {
+        if (std::fabs(t - std::round(t)) > 0.01f) return std::nullopt;
+    }
+    RectCopy rect;
+    rect.from = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                 static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+    rect.to = {std::min(pa.x, pc.x), std::min(pa.y, pc.y), std::fabs(pc.x - pa.x), std::fabs(pc.y - pa.y)};
+    int flip = SDL_FLIP_NONE;
+    if ((c.tex_coord.x - a.tex_coord.x) * (pc.x - pa.x) < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if ((c.tex_coord.y - a.tex_coord.y) * (pc.y - pa.y) < 0) flip |= SDL_FLIP_VERTICAL;
+    rect.flip = static_cast<SDL_RendererFlip>(flip);
+    rect.color = a.color;
+    return rect;
+}
+
+// ---- textures
+
+// A texture of a straight-alpha RGBA32 surface (bled in place), filtered linearly.
+SDL_Texture* UploadRgba(SDL_Renderer* renderer, SDL_Surface* rgba) {
+    BleedIntoTransparent(static_cast<Uint8*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Surface* LoadRgba(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+}  // namespace
+
+// ---- opening and closing
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlBackendOptions& options, std::string& error) {
+    error.clear();
+    if (!StartVideo(options.offscreen, error)) {
+        error = "no video: " + error;
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    backend->videoDriver_ = SDL_GetCurrentVideoDriver();
+    const bool noDisplay = backend->videoDriver_ == "offscreen" || backend->videoDriver_ == "dummy";
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+
+    bool software = options.software || noDisplay || NoGpuDevice();
+    if (!software) {
+        backend->window_ = MakeWindow(options);
+        if (backend->window_) {
+            Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+            backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, flags);
+            if (backend->renderer_ && OpenGlOnCpu(backend->renderer_)) {
+                SDL_DestroyRenderer(std::exchange(backend->renderer_, nullptr));
+            }
+        }
+        if (!backend->renderer_) {
+            if (backend->window_) SDL_DestroyWindow(std::exchange(backend->window_, nullptr));
+            software = true;
+        }
+    }
+    if (software) {
+        // Before the window exists, or SDL keeps an OpenGL context behind the software renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        backend->window_ = MakeWindow(options);
+        if (backend->window_) {
+            backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!backend->renderer_) {
+        error =
+            std::string("no window on the \"") + backend->videoDriver_ + "\" video driver: " + SDL_GetError();
+        return nullptr;
+    }
+
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(backend->renderer_, &info);
+    backend->rendererName_ = info.name;
+    backend->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The software renderer reports vsync, but its present does not wait for the display.
+    backend->vsync_ = !backend->software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_SetRenderDrawBlendMode(backend->renderer_, SDL_BLENDMODE_BLEND);
+    backend->RefreshScreenSize();
+    return backend;
+}
+
+SdlBackend::~SdlBackend() {
+    DropAllTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::RefreshScreenSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    screen_ = {static_cast<float>(w), static_cast<float>(h)};
+}
+
+// ---- frame
+
+double SdlBackend::BeginFrame() {
+    const Clock::time_point now = Clock::now();
+    const bool first = frameBegin_ == Clock::time_point{};
+    const double delta = first ? 1.0 / 60 : std::chrono::duration<double>(now - frameBegin_).count();
+    frameBegin_ = now;
+    if (first) nextTick_ = now;
+    return delta;
+}
+
+std::vector<InputEvent> SdlBackend::PollEvents() {
+    std::vector<InputEvent> events;
+    // Mouse positions come in window points; the screen is measured in output pixels.
+    auto fromWindow = [this](int x, int y) {
+        int windowW = 0, windowH = 0;
+        SDL_GetWindowSize(window_, &windowW, &windowH);
+        return Vec2{windowW > 0 ? static_cast<float>(x) * screen_.x / static_cast<float>(windowW) : 0,
+                    windowH > 0 ? static_cast<float>(y) * screen_.y / static_cast<float>(windowH) : 0};
+    };
+    auto pointer = [&](InputEvent::Kind kind, Vec2 at) {
+        pointer_ = at;
+        events.push_back({kind, at});
+    };
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                events.push_back({InputEvent::Kind::Quit, {}});
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                                      e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+                    events.push_back({InputEvent::Kind::BackKey, {}});
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                const bool fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
+                if (fromTouch || fingerDown_ || e.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+                pointer(mouseDown_ ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
+                        fromWindow(e.button.x, e.button.y));
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
+                pointer(InputEvent::Kind::PointerMove, fromWindow(e.motion.x, e.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+                if (fingerDown_ || mouseDown_) break;
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+                pointer(InputEvent::Kind::PointerDown, {e.tfinger.x * screen_.x, e.tfinger.y * screen_.y});
+                break;
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+                fingerDown_ = e.type == SDL_FINGERMOTION;
+                pointer(fingerDown_ ? InputEvent::Kind::PointerMove : InputEvent::Kind::PointerUp,
+                        {e.tfinger.x * screen_.x, e.tfinger.y * screen_.y});
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        redraw_ = true;
+                        RefreshScreenSize();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // A press that never sees its release would stay held (a stuck drag).
+                        if (mouseDown_ || fingerDown_) pointer(InputEvent::Kind::PointerUp, pointer_);
+                        mouseDown_ = fingerDown_ = false;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                DropAllTextures();
+                redraw_ = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                redraw_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return events;
+}
+
+void SdlBackend::Present(const DrawList& list) {
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
+        redraw_ = true;  // nothing to show it on; draw when the window is back
+        return;
+    }
+    Draw(list);
+    SDL_RenderPresent(renderer_);
+    lastList_ = list;
+    hasPresented_ = true;
+    presentedThisFrame_ = true;
+    redraw_ = false;
+    if (++presents_ % kSweepEvery == 0) DropUnusedTextures();
+}
+
+void SdlBackend::WaitForNextFrame() {
+    const Clock::time_point now = Clock::now();
+    const bool presentWaited = presentedThisFrame_ && vsync_;
+    presentedThisFrame_ = false;
+    if (presentWaited) {
+        // A driver that turns vsync off returns at once; the floor keeps that from spinning a core.
+        std::this_thread::sleep_until(frameBegin_ + kVsyncFloor);
+        nextTick_ = Clock::now() + kFramePeriod;
+        return;
+    }
+    nextTick_ += kFramePeriod;
+    if (nextTick_ + kFramePeriod < now) nextTick_ = now;  // fell behind: do not rush to catch up
+    std::this_thread::sleep_until(nextTick_);
+}
+
+// ---- drawing
+
+// World units to output pixels: the camera's centre at the screen's centre, y up in the world and down on
+// the screen, `halfHeight` units from the centre to the top edge.
+void SdlBackend::Draw(const DrawList& list) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b), 255);
+    SDL_RenderClear(renderer_);
+    const float pixelsPerUnit = screen_.y / (2 * list.halfHeight);
+    const float cx = screen_.x / 2, cy = screen_.y / 2;
+    for (const DrawCommand& command : list.commands) {
+        if (command.vertices.empty() || command.indices.empty()) continue;
+        SDL_Texture* texture = nullptr;
+        if (command.texture.sprite || command.texture.image) {
+            texture = TextureFor(command.texture);
+            if (!texture) continue;  // a missing picture draws nothing rather than a blank box
+        }
+        vertices_.clear();
+        for (const DrawVertex& v : command.vertices) {
+            vertices_.push_back({{cx + v.position.x * pixelsPerUnit, cy - v.position.y * pixelsPerUnit},
+                                 {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                                 {v.uv.x, v.uv.y}});
+        }
+        if (software_) {
+            DrawSoftware(texture, command.indices);
+        } else {
+            DrawTriangles(texture, command.indices.data(), command.indices.size());
+        }
+    }
+    // SDL draws what it queued with a texture before destroying it.
+    for (SDL_Texture* texture : transient_) SDL_DestroyTexture(texture);
+    transient_.clear();
+}
+
+void SdlBackend::DrawTriangles(SDL_Texture* texture, const int* indices, std::size_t count) {
+    if (count == 0) return;
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices,
+                       static_cast<int>(count));
+}
+
+// SDL's software renderer fills triangles at about a third of the speed it copies rectangles, and most
+// quads are unturned rectangles (sprites, glyphs, panels): those go as rectangle copies, the rest as
+// triangles, in the list's order.
+void SdlBackend::DrawSoftware(SDL_Texture* texture, const std::vector<int>& indices) {
+    int textureW = 1, textureH = 1;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    pending_.clear();
+    std::size_t i = 0;
+    for (; i + 6 <= indices.size(); i += 6) {
+        const auto rect = AsRect(vertices_, &indices[i], textureW, textureH);
+        if (!rect) {
+            pending_.insert(pending_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                            indices.begin() + static_cast<std::ptrdiff_t>(i + 6));
+            continue;
+        }
+        DrawTriangles(texture, pending_.data(), pending_.size());
+        pending_.clear();
+        const SDL_Color c = rect->color;
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &rect->to);
+            continue;
+        }
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyExF(renderer_, texture, &rect->from, &rect->to, 0, nullptr, rect->flip);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    pending_.insert(pending_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i), indices.end());
+    DrawTriangles(texture, pending_.data(), pending_.size());
+}
+
+SDL_Texture* SdlBackend::Upload(const PixelImage& image) {
+    const bool sized = image.width > 0 && image.height > 0 &&
+                       image.rgba.size() == static_cast<std::size_t>(image.width) * image.height;
+    SDL_Texture* texture = nullptr;
+    if (sized) {
+        std::vector<std::uint32_t> copy = image.rgba;  // bled below; the image stays as made
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), image.width, image.height, 32,
+                                                                  image.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (surface) {
+            texture = UploadRgba(renderer_, surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+    if (!texture) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "image %llu not drawn: %s",
+                    static_cast<unsigned long long>(image.id),
+                    sized ? SDL_GetError() : "its size and pixels differ");
+    }
+    return texture;
+}
+
+SDL_Texture* SdlBackend::TextureFor(const TextureRef& ref) {
+    if (ref.image && ref.image->id == 0) {
+        // No id, so no telling whether its pixels changed: this draw only.
+        SDL_Texture* texture = Upload(*ref.image);
+        if (texture) transient_.push_back(texture);
+        return texture;
+    }
+    if (ref.image) {
+        auto [it, added] = imageTextures_.try_emplace(ref.image->id);
+        if (added) it->second.texture = Upload(*ref.image);
+        it->second.lastUsed = presents_;
+        return it->second.texture;
+    }
+    auto [it, added] = spriteTextures_.try_emplace(ref.sprite->file.native());
+    if (added) {
+        if (SDL_Surface* surface = LoadRgba(ref.sprite->file)) {
+            it->second.texture = UploadRgba(renderer_, surface);
+            SDL_FreeSurface(surface);
+        }
+        if (!it->second.texture) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "sprite %s/%s not drawn: %s",
+                        ref.sprite->resourcePath.c_str(), ref.sprite->name.c_str(), SDL_GetError());
+        }
+    }
+    it->second.lastUsed = presents_;
+    return it->second.texture;
+}
+
+void SdlBackend::DropUnusedTextures() {
+    auto sweep = [this](auto& cache) {
+        std::erase_if(cache, [this](const auto& entry) {
+            const CachedTexture& cached = entry.second;
+            if (!cached.texture || cached.lastUsed + kKeepPresents >= presents_) return false;
+            SDL_DestroyTexture(cached.texture);
+            return true;
+        });
+    };
+    sweep(spriteTextures_);
+    sweep(imageTextures_);
+}
+
+void SdlBackend::DropAllTextures() {
+    auto drop = [](auto& cache) {
+        for (auto& entry : cache) {
+            if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        }
+        cache.clear();
+    };
+    drop(spriteTextures_);
+    drop(imageTextures_);
+}
+
+// ---- screenshots
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    if (!hasPresented_) {
+        error = "no screenshot of " + file.string() + ": no frame was presented yet";
+        return false;
+    }
+    Draw(lastList_);
+    const int w = static_cast<int>(screen_.x), h = static_cast<int>(screen_.y);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!shot ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        error = "no screenshot of " + file.string() + ": " + SDL_GetError();
+        return false;
+    }
+    // A screen has no transparency, whatever alpha the renderer's buffer keeps.
+    for (int y = 0; y < h; ++y) {
+        Uint8* row = static_cast<Uint8*>(shot->pixels) + y * shot->pitch;
+        for (int x = 0; x < w; ++x) row[x * 4 + 3] = 255;
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (IMG_SavePNG(shot.get(), file.c_str()) != 0) {
+        error = "no screenshot of " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+std::optional<PixelImage> ReadPngFile(const std::filesystem::path& file) {
+    SDL_Surface* rgba = LoadRgba(file);
+    if (!rgba) return std::nullopt;
+    PixelImage image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * rgba->w,
+                    static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+}  // namespace platform
