@@ -8,11 +8,13 @@
 #include <ostream>
 #include <sstream>
 
+#include "canvas.h"
 #include "engine.h"
 #include "headless_backend.h"
 #include "inspector.h"
 #include "object_address.h"
 #include "press_area.h"
+#include "rect_transform.h"
 
 namespace platform {
 
@@ -298,7 +300,12 @@ Vec2 ScriptRunner::Resolve(const ScriptPoint& point) const {
     if (point.address.empty()) return point.world;
     const SceneObject* object = FindByAddress(engine_, point.address);
     if (!object) throw ScriptError("no object answers @" + point.address);
-    // A press area says where the object takes presses; otherwise its pivot is its centre.
+    // A UI element takes presses on its rect, a world object on its press area; else its pivot counts.
+    if (const auto* rect = object->GetComponent<RectTransform>()) {
+        if (Canvas* canvas = Canvas::Of(*object)) canvas->EnsureLayout();
+        const auto corners = rect->WorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
     if (const auto* area = object->GetComponent<PressArea>()) return area->InWorld().center;
     return object->Position().XY();
 }

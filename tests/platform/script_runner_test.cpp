@@ -9,10 +9,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/engine.h"
 #include "platform/headless_backend.h"
+#include "platform/image.h"
 #include "platform/inspector.h"
 #include "platform/press_area.h"
+#include "platform/rect_transform.h"
 
 namespace platform {
 namespace {
@@ -79,12 +83,27 @@ public:
         options.dataDir = dataDir_;
         engine_ = std::make_unique<Engine>(options, std::move(backend));
         runner_ = std::make_unique<ScriptRunner>(*engine_, headless, out_, err_);
-        engine_->Scenes().Register(0, "first", [](Engine& e) {
+        engine_->Scenes().Register(0, "first", [this](Engine& e) {
             SceneObject& box = e.CreateObject("Box");
             box.AddComponent<PressArea>(AreaShape::Box({1, 1}));
             box.AddComponent<Handle>();
             e.CreateObject("Late").SetActive(false);
             e.CreateObject("Director").AddComponent<Director>();
+            SceneObject& canvas = e.CreateObject("Canvas");
+            canvas.AddComponent<Canvas>();
+            const auto button = [&](const char* name, float x, int& clicks) -> Button& {
+                SceneObject& object = e.CreateObject(name, &canvas);
+                object.AddComponent<RectTransform>(RectDef::At(anchor::kCenter, {x, 300}, {200, 100}));
+                auto& b = object.AddComponent<Button>();
+                b.AddListener([&clicks] { ++clicks; });
+                return b;
+            };
+            button("Go", -300, goClicks);
+            button("Off", 0, offClicks).interactable = false;
+            button("Hidden", 300, hiddenClicks);
+            SceneObject& cover = e.CreateObject("Cover", &canvas);
+            cover.AddComponent<RectTransform>(RectDef::At(anchor::kCenter, {300, 300}, {300, 200}));
+            cover.AddComponent<Image>().blocksPresses = true;
         });
         runner_->AddDumpSection(
             {"probe", [](Engine&) {
@@ -92,6 +111,8 @@ public:
                      R"({"n": 2, "s": "hello world", "b": true, "list": [1, 2, 3], "nul": null})");
              }});
     }
+    int goClicks = 0, offClicks = 0, hiddenClicks = 0;
+
     ~Bench() {
         runner_.reset();
         engine_.reset();
@@ -149,6 +170,22 @@ expect quit == false
 )");
     EXPECT_EQ(result, ScriptRunner::kPassed) << Errors();
     EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(ScriptRunning, ClicksButtonsAsAChildWould) {
+    EXPECT_EQ(Play(R"(scene first
+click @Go
+click @Button#0
+tap @Canvas/Go
+click @Off        # not interactable: pressed, no click
+click @Hidden     # under a blocking image: the image takes the press
+expect field @Off Button.interactable == false
+)"),
+              ScriptRunner::kPassed)
+        << Errors();
+    EXPECT_EQ(goClicks, 3);
+    EXPECT_EQ(offClicks, 0);
+    EXPECT_EQ(hiddenClicks, 0);
 }
 
 TEST_F(ScriptRunning, ScalesGameTimeAndWaitsForConditions) {
@@ -270,6 +307,7 @@ TEST_F(ScriptRunning, ReportsEveryBadLineByFileAndLine) {
         {"scene nowhere", ScriptRunner::kScriptError, "t.play:1: no scene is registered as nowhere\n"},
         {"tap @Ghost", ScriptRunner::kScriptError, "t.play:1: no object answers @Ghost\n"},
         {"scene 0\nclick @Box", ScriptRunner::kScriptError, "t.play:2: @Box is not a button\n"},
+        {"click @Go", ScriptRunner::kScriptError, "t.play:1: no object answers @Go\n"},
         {"store \"bad key\" 1", ScriptRunner::kScriptError, "t.play:1: the store refused bad key\n"},
         {"dump /no/such/folder/dump.json", ScriptRunner::kScriptError,
          "t.play:1: cannot write the dump to /no/such/folder/dump.json\n"},
