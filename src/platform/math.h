@@ -43,6 +43,11 @@ struct Color {
     }
 };
 
+// The colour a fraction `t` of the way from `a` to `b`, component by component.
+inline constexpr Color Lerp(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
 
