@@ -485,7 +485,8 @@ std::vector<Entry> Catalogue() {
             [i](Context& c) { return Slide(c, i); });
     for (int i = 0; i < 8; ++i)
         add("Sprites/logo", "letter_" + std::to_string(i + 1),
-            std::string("letter ") + "Playroom"[i] + " of the logo (cells 1.05 units apart spell the word)",
+            std::string("letter ") + "Playroom"[i] +
+                " of the logo, in its place: all eight at one point spell the word",
             [i](Context& c) { return LogoLetter(c, i); });
     add("Sprites/logo", "logo", "the word Playroom in the palette colours",
         [](Context& c) { return LogoWord(c); });

@@ -51,8 +51,8 @@ Image FromSurface(SDL_Surface* surface, bool cropRows = true) {
 }  // namespace
 
 Fonts::~Fonts() {
-    for (auto& [size, font] : _andika) TTF_CloseFont(font);
-    if (_emoji != nullptr) TTF_CloseFont(_emoji);
+    for (auto& [size, font] : andika_) TTF_CloseFont(font);
+    if (emoji_ != nullptr) TTF_CloseFont(emoji_);
 }
 
 bool Fonts::Open(std::string& error) {
@@ -60,20 +60,20 @@ bool Fonts::Open(std::string& error) {
         error = "fontconfig cannot start: install the Debian package fontconfig";
         return false;
     }
-    _andikaFile = FindFont("Andika", "Bold");
-    if (_andikaFile.empty()) {
+    andikaFile_ = FindFont("Andika", "Bold");
+    if (andikaFile_.empty()) {
         error = "font Andika not found: install the Debian package fonts-sil-andika";
         return false;
     }
-    _emojiFile = FindFont("Noto Color Emoji", "Regular");
-    if (_emojiFile.empty()) {
+    emojiFile_ = FindFont("Noto Color Emoji", "Regular");
+    if (emojiFile_.empty()) {
         error = "font Noto Color Emoji not found: install the Debian package fonts-noto-color-emoji";
         return false;
     }
     // A CBDT bitmap font opens only at its one fixed size.
-    _emoji = TTF_OpenFont(_emojiFile.c_str(), 109);
-    if (_emoji == nullptr) {
-        error = "cannot open " + _emojiFile + ": " + TTF_GetError();
+    emoji_ = TTF_OpenFont(emojiFile_.c_str(), 109);
+    if (emoji_ == nullptr) {
+        error = "cannot open " + emojiFile_ + ": " + TTF_GetError();
         return false;
     }
     return true;
@@ -88,23 +88,23 @@ Image Fonts::TextLine(std::string_view utf8, int pixelSize) {
 }
 
 Image Fonts::Render(std::string_view utf8, int pixelSize, bool cropRows) {
-    std::lock_guard lock(_mutex);
-    TTF_Font*& font = _andika[pixelSize];
-    if (font == nullptr) font = TTF_OpenFont(_andikaFile.c_str(), pixelSize);
+    std::lock_guard lock(mutex_);
+    TTF_Font*& font = andika_[pixelSize];
+    if (font == nullptr) font = TTF_OpenFont(andikaFile_.c_str(), pixelSize);
     if (font == nullptr) return {};
     const std::string text(utf8);
     return FromSurface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}), cropRows);
 }
 
 Image Fonts::Emoji(char32_t codepoint) {
-    std::lock_guard lock(_mutex);
-    auto it = _emojiCache.find(codepoint);
-    if (it != _emojiCache.end()) return it->second;
+    std::lock_guard lock(mutex_);
+    auto it = emojiCache_.find(codepoint);
+    if (it != emojiCache_.end()) return it->second;
     Image img;
-    if (TTF_GlyphIsProvided32(_emoji, static_cast<Uint32>(codepoint)))
+    if (TTF_GlyphIsProvided32(emoji_, static_cast<Uint32>(codepoint)))
         img = FromSurface(
-            TTF_RenderGlyph32_Blended(_emoji, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255}));
-    _emojiCache.emplace(codepoint, img);
+            TTF_RenderGlyph32_Blended(emoji_, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255}));
+    emojiCache_.emplace(codepoint, img);
     return img;
 }
 

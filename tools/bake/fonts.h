@@ -33,11 +33,11 @@ public:
 private:
     Image Render(std::string_view utf8, int pixelSize, bool cropRows);
 
-    std::mutex _mutex;
-    std::string _andikaFile, _emojiFile;
-    TTF_Font* _emoji = nullptr;
-    std::map<int, TTF_Font*> _andika;  // by pixel size
-    std::map<char32_t, Image> _emojiCache;
+    std::mutex mutex_;
+    std::string andikaFile_, emojiFile_;
+    TTF_Font* emoji_ = nullptr;
+    std::map<int, TTF_Font*> andika_;  // by pixel size
+    std::map<char32_t, Image> emojiCache_;
 };
 
 }  // namespace bake

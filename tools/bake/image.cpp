@@ -181,12 +181,12 @@ Color Color::Lighter(float t) const {
 }
 
 Image::Image(int width, int height)
-    : _width(std::max(width, 0)),
-      _height(std::max(height, 0)),
-      _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height)) {}
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {}
 
 Rgba Image::Get(int x, int y) const {
-    if (x < 0 || y < 0 || x >= _width || y >= _height) return {};
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     return At(x, y);
 }
 

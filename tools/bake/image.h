@@ -30,21 +30,21 @@ public:
     Image() = default;
     Image(int width, int height);
 
-    int Width() const { return _width; }
-    int Height() const { return _height; }
-    bool Empty() const { return _width == 0 || _height == 0; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return width_ == 0 || height_ == 0; }
 
-    Rgba& At(int x, int y) { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
-    const Rgba& At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
+    Rgba& At(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    const Rgba& At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
     // Transparent outside the picture.
     Rgba Get(int x, int y) const;
 
-    std::vector<Rgba>& Pixels() { return _pixels; }
-    const std::vector<Rgba>& Pixels() const { return _pixels; }
+    std::vector<Rgba>& Pixels() { return pixels_; }
+    const std::vector<Rgba>& Pixels() const { return pixels_; }
 
 private:
-    int _width = 0, _height = 0;
-    std::vector<Rgba> _pixels;
+    int width_ = 0, height_ = 0;
+    std::vector<Rgba> pixels_;
 };
 
 // Draws `src` over `dst` with its top-left corner at (x, y), scaled in alpha by `opacity`.

@@ -16,7 +16,6 @@ struct Theme {
     int clouds = 3;
     bool sea = false;    // under water: bubbles instead of sun and clouds, sand instead of hills
     bool floor = false;  // indoors: a soft wall and a floor band
-    Color sprinkle{255, 255, 255, 255};
 };
 
 const std::map<std::string_view, Theme>& Themes() {
@@ -94,13 +93,16 @@ std::string Cloud(double x, double y, double s) {
         x, y, s);
 }
 
-// A hill line across the picture at height y with a gentle wave.
+// A rolling hill line across the picture around height y: smooth humps, level at every joint.
 std::string Hill(double y, double amplitude, double phase, Color color) {
     std::string d = "M0 1080 L0 " + Num(y);
-    for (int i = 0; i <= 8; ++i) {
-        const double x = i * 240.0;
-        d += " Q" + Num(x + 120) + " " + Num(y - amplitude * std::sin(phase + i * 1.3)) + " " + Num(x + 240) +
-             " " + Num(y);
+    double x0 = 0, y0 = y;
+    for (int i = 1; i <= 8; ++i) {
+        const double x1 = i * 240.0, y1 = y - amplitude * std::sin(phase + i * 1.9);
+        d += " C" + Num(x0 + 110) + " " + Num(y0) + " " + Num(x1 - 110) + " " + Num(y1) + " " + Num(x1) +
+             " " + Num(y1);
+        x0 = x1;
+        y0 = y1;
     }
     return "<path d='" + d + " L1920 1080 Z' fill='" + color.Hex() + "'/>";
 }
@@ -182,10 +184,6 @@ Sprite Background(std::string_view theme) {
     for (int i = 0; i < t.clouds; ++i)
         svg.Add(Cloud(180 + (1500.0 / std::max(1, t.clouds)) * i + rnd.Next() * 120, 120 + rnd.Next() * 260,
                       0.8 + rnd.Next() * 0.6));
-    for (int i = 0; i < 24; ++i) {
-        const double x = rnd.Next() * 1920, y = rnd.Next() * 650, r = 4 + rnd.Next() * 6;
-        svg.Add(Fmt("<circle cx='%' cy='%' r='%' fill='%' fill-opacity='0.5'/>", x, y, r, t.sprinkle));
-    }
     svg.Add(Hill(860, 60, 0.3, t.hillBack));
     svg.Add(Hill(950, 40, 1.7, t.hillFront));
     return {Rasterise(svg, 1920, 1080), 0.5, 0.5, kPpu / 2};
@@ -249,27 +247,39 @@ Sprite Slide(Context& ctx, int index) {
 }
 
 namespace {
+
 constexpr const char* kLogoLetters[] = {"P", "l", "a", "y", "r", "o", "o", "m"};
 constexpr GameColor kLogoColors[] = {GameColor::RED,  GameColor::ORANGE, GameColor::YELLOW, GameColor::GREEN,
                                      GameColor::BLUE, GameColor::PURPLE, GameColor::PINK,   GameColor::RED};
-// Letters sit in cells of this width; placed this far apart on one line they spell the word.
-constexpr double kLogoCell = 1.5, kLogoStep = 1.05, kLogoCap = 1.3;
+constexpr double kLogoCap = 1.3;
+
+// Letter `index` of "Playroom" alone, where the whole word's text puts it, on the word's canvas.
+Image LogoLetterMask(Context& ctx, int index) {
+    const int size = static_cast<int>(std::lround(kLogoCap * kPpu / 0.714));
+    const std::string word = "Playroom";
+    const Image whole = ctx.fonts.TextLine(word, size);
+    const Box rows = OpaqueBounds(whole);
+    // Each text image starts at the ink of "P", so the right edge of a prefix is where its last letter ends.
+    const Image prefix = ctx.fonts.TextLine(word.substr(0, static_cast<std::size_t>(index) + 1), size);
+    const Image glyph = ctx.fonts.TextLine(kLogoLetters[index], size);
+    Image mask(whole.Width(), rows.height);
+    DrawOver(mask, glyph, prefix.Width() - glyph.Width(), -rows.y);
+    return mask;
+}
+
 }  // namespace
 
 Sprite LogoLetter(Context& ctx, int index) {
-    const Image glyph =
-        ctx.fonts.TextLine(kLogoLetters[index % 8], static_cast<int>(std::lround(kLogoCap * kPpu / 0.714)));
-    Image cell(Px(kLogoCell), glyph.Height());
-    DrawOver(cell, glyph, (cell.Width() - glyph.Width()) / 2, 0);
-    return {SolidPiece(cell, Display(kLogoColors[index % 8]))};
+    return {SolidPiece(LogoLetterMask(ctx, index % 8), Display(kLogoColors[index % 8]))};
 }
 
 Sprite LogoWord(Context& ctx) {
-    std::vector<Image> letters;
-    for (int i = 0; i < 8; ++i) letters.push_back(LogoLetter(ctx, i).image);
-    const int step = Px(kLogoStep);
-    Image word(step * 7 + letters[0].Width(), letters[0].Height());
-    for (int i = 0; i < 8; ++i) DrawOver(word, letters[static_cast<std::size_t>(i)], i * step, 0);
+    Image word;
+    for (int i = 0; i < 8; ++i) {
+        const Image letter = LogoLetter(ctx, i).image;
+        if (word.Empty()) word = Image(letter.Width(), letter.Height());
+        DrawOver(word, letter, 0, 0);
+    }
     return {word};
 }
 

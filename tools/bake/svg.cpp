@@ -16,38 +16,45 @@ std::string Num(double v) {
     return std::string(buf, res.ptr);
 }
 
-Svg::Svg(double width, double height) : _width(width), _height(height) {}
+namespace {
+
+std::string Percent(double fraction) { return Num(fraction * 100) + "%"; }
+
+}  // namespace
+
+Svg::Svg(double width, double height) : width_(width), height_(height) {}
 
 Svg& Svg::Add(std::string_view element) {
-    _body += element;
-    _body += '\n';
+    body_ += element;
+    body_ += '\n';
     return *this;
 }
 
 Svg& Svg::LinearGradient(std::string_view id, Color top, Color bottom, double x1, double y1, double x2,
                          double y2) {
-    _defs += "<linearGradient id=\"" + std::string(id) + "\" x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) +
-             "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) + "\">";
-    _defs += "<stop offset=\"0\" stop-color=\"" + top.Hex() + "\"/>";
-    _defs += "<stop offset=\"1\" stop-color=\"" + bottom.Hex() + "\"/></linearGradient>\n";
+    // nanosvg reads bounding-box fractions only as percentages.
+    defs_ += "<linearGradient id=\"" + std::string(id) + "\" x1=\"" + Percent(x1) + "\" y1=\"" + Percent(y1) +
+             "\" x2=\"" + Percent(x2) + "\" y2=\"" + Percent(y2) + "\">";
+    defs_ += "<stop offset=\"0\" stop-color=\"" + top.Hex() + "\"/>";
+    defs_ += "<stop offset=\"1\" stop-color=\"" + bottom.Hex() + "\"/></linearGradient>\n";
     return *this;
 }
 
 Svg& Svg::RadialGradient(std::string_view id, Color inner, Color outer, double cx, double cy, double r,
                          double innerOpacity, double outerOpacity) {
-    _defs += "<radialGradient id=\"" + std::string(id) + "\" cx=\"" + Num(cx) + "\" cy=\"" + Num(cy) +
-             "\" r=\"" + Num(r) + "\">";
-    _defs +=
+    defs_ += "<radialGradient id=\"" + std::string(id) + "\" cx=\"" + Percent(cx) + "\" cy=\"" + Percent(cy) +
+             "\" r=\"" + Percent(r) + "\">";
+    defs_ +=
         "<stop offset=\"0\" stop-color=\"" + inner.Hex() + "\" stop-opacity=\"" + Num(innerOpacity) + "\"/>";
-    _defs += "<stop offset=\"1\" stop-color=\"" + outer.Hex() + "\" stop-opacity=\"" + Num(outerOpacity) +
+    defs_ += "<stop offset=\"1\" stop-color=\"" + outer.Hex() + "\" stop-opacity=\"" + Num(outerOpacity) +
              "\"/></radialGradient>\n";
     return *this;
 }
 
 std::string Svg::Text() const {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(_width) + "\" height=\"" +
-           Num(_height) + "\" viewBox=\"0 0 " + Num(_width) + " " + Num(_height) + "\">\n<defs>\n" + _defs +
-           "</defs>\n" + _body + "</svg>\n";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(width_) + "\" height=\"" +
+           Num(height_) + "\" viewBox=\"0 0 " + Num(width_) + " " + Num(height_) + "\">\n<defs>\n" + defs_ +
+           "</defs>\n" + body_ + "</svg>\n";
 }
 
 Image Rasterise(const Svg& svg, int width, int height) {

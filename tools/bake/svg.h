@@ -24,12 +24,12 @@ public:
                         double r = 0.5, double innerOpacity = 1, double outerOpacity = 1);
 
     std::string Text() const;
-    double Width() const { return _width; }
-    double Height() const { return _height; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
 
 private:
-    double _width, _height;
-    std::string _defs, _body;
+    double width_, height_;
+    std::string defs_, body_;
 };
 
 // A number as SVG text: shortest round-trip form, no locale.

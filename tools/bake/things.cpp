@@ -99,13 +99,12 @@ Sprite Tree() {
                                {520, 420, 120}, {330, 410, 170}, {236, 120, 112}, {424, 120, 112},
                                {98, 478, 80},   {574, 478, 78},  {330, 78, 80},   {232, 500, 90},
                                {430, 500, 90}};
-    const Color dark = kLeaf.Lighter(-0.28f), mid = kLeaf, light = kLeaf.Lighter(0.25f);
+    // Each puff is lit from the top left; a darker rim under all of them gives the crown depth.
+    svg.RadialGradient("leaf", kLeaf.Lighter(0.3f), kLeaf.Lighter(-0.08f), 0.35, 0.3, 0.75);
+    const Color dark = kLeaf.Lighter(-0.32f);
     for (const auto& b : blobs)
-        svg.Add(Fmt("<circle cx='%' cy='%' r='%' fill='%'/>", b[0], b[1] + 10, b[2] + 4, dark));
-    for (const auto& b : blobs) svg.Add(Fmt("<circle cx='%' cy='%' r='%' fill='%'/>", b[0], b[1], b[2], mid));
-    for (const auto& b : blobs)
-        svg.Add(Fmt("<circle cx='%' cy='%' r='%' fill='%' fill-opacity='0.55'/>", b[0] - b[2] * 0.25,
-                    b[1] - b[2] * 0.3, b[2] * 0.45, light));
+        svg.Add(Fmt("<circle cx='%' cy='%' r='%' fill='%'/>", b[0], b[1] + 12, b[2] + 5, dark));
+    for (const auto& b : blobs) svg.Add(Fmt("<circle cx='%' cy='%' r='%' fill='url(#leaf)'/>", b[0], b[1], b[2]));
     return {Shadowed(Rasterise(svg, Px(6.6), Px(9.0)))};
 }
 

@@ -287,12 +287,14 @@ Sprite CategoryTile(Context& ctx, std::string_view level) {
                  static_cast<int>(std::lround(cy * art - img.Height() / 2.0)));
     };
     if (level == "LETTERS" || level == "NUMBERS") {
-        const char* items[3][2] = {{"A", "1"}, {"B", "2"}, {"C", "3"}};
-        for (int i = 0; i < 3; ++i) {
-            const Image mask = TextMask(ctx, items[i][level == "NUMBERS" ? 1 : 0], 0.55);
-            place(Sticker(Silhouette(mask, ItemColor(i * 2 + (level == "NUMBERS" ? 3 : 0))), 7.0f),
-                  0.2 + 0.3 * i, i == 1 ? 0.38 : 0.6);
-        }
+        // Colours that stand out on the tile's own colour.
+        const bool numbers = level == "NUMBERS";
+        const char* items[3] = {numbers ? "1" : "A", numbers ? "2" : "B", numbers ? "3" : "C"};
+        const GameColor colors[3] = {numbers ? GameColor::RED : GameColor::BLUE, GameColor::YELLOW,
+                                     numbers ? GameColor::GREEN : GameColor::PURPLE};
+        for (int i = 0; i < 3; ++i)
+            place(Sticker(Silhouette(TextMask(ctx, items[i], 0.55), Display(colors[i])), 7.0f), 0.2 + 0.3 * i,
+                  i == 1 ? 0.38 : 0.6);
     } else if (level == "SHAPES") {
         const char* shapes[3] = {"STAR", "CIRCLE", "TRIANGLE"};
         for (int i = 0; i < 3; ++i)
