@@ -1,9 +1,11 @@
 #include "engine_setup.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <ostream>
 
-#include "content/sandbox_scene.h"
+#include "content/scenes.h"
+#include "platform/sdl_backend.h"
 
 namespace app {
 
@@ -27,10 +29,21 @@ std::unique_ptr<platform::HeadlessBackend> MakeHeadlessBackend(const AppOptions&
     return std::make_unique<platform::HeadlessBackend>(options.frameSeconds, screen);
 }
 
+std::unique_ptr<platform::Backend> MakeWindowBackend(const AppOptions& options, std::string& error) {
+    platform::SdlBackendOptions window;
+    window.tablet = options.tablet;
+    window.fullscreen = options.fullscreen;
+    window.software = options.software;
+    // Without this SDL would first try, and fail, to reach a display it has not got.
+    window.offscreen =
+        !options.screenshot.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+    return platform::SdlBackend::Open(window, error);
+}
+
 std::unique_ptr<platform::Engine> MakeEngine(const AppOptions& options,
                                              std::unique_ptr<platform::Backend> backend) {
     auto engine = std::make_unique<platform::Engine>(ToEngineOptions(options), std::move(backend));
-    content::RegisterSandbox(*engine);
+    content::RegisterScenes(*engine);
     return engine;
 }
 

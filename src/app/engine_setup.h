@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "command_line.h"
 #include "platform/engine.h"
@@ -16,6 +17,9 @@ namespace app {
 bool CheckAssets(const AppOptions& options, std::ostream& err);
 // --dt frames on a 1920 × 1080 screen, 1440 × 1080 with --tablet.
 std::unique_ptr<platform::HeadlessBackend> MakeHeadlessBackend(const AppOptions& options);
+// The window: 1280 × 720 (4:3 with --tablet), resizable, --fullscreen, --software; offscreen when a
+// screenshot is asked for and there is no display. Null, with the reason in `error`, if SDL cannot open it.
+std::unique_ptr<platform::Backend> MakeWindowBackend(const AppOptions& options, std::string& error);
 // An engine with the command line's options on `backend`, every scene registered.
 std::unique_ptr<platform::Engine> MakeEngine(const AppOptions& options,
                                              std::unique_ptr<platform::Backend> backend);

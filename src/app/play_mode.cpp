@@ -1,13 +1,25 @@
 #include "play_mode.h"
 
 #include <iostream>
+#include <string>
 
 #include "engine_setup.h"
 
 namespace app {
 
 int RunPlay(const AppOptions& options) {
-    auto engine = MakeEngine(options, MakeHeadlessBackend(options));
+    std::unique_ptr<platform::Backend> backend;
+    if (options.headless) {
+        backend = MakeHeadlessBackend(options);
+    } else {
+        std::string error;
+        backend = MakeWindowBackend(options, error);
+        if (!backend) {
+            std::cerr << "playroom: cannot open a window: " << error << "\n";
+            return 1;
+        }
+    }
+    auto engine = MakeEngine(options, std::move(backend));
     const auto scene = StartScene(*engine, options);
     if (!scene) {
         std::cerr << "playroom: no scene is registered as " << (options.scene.empty() ? "0" : options.scene)
@@ -22,6 +34,13 @@ int RunPlay(const AppOptions& options) {
     for (int frame = 0; frame < options.frames && !engine->QuitRequested(); ++frame) {
         engine->Step();
         engine->GetBackend().WaitForNextFrame();
+    }
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!engine->GetBackend().SaveScreenshot(options.screenshot, error)) {
+            std::cerr << "playroom: cannot save the screenshot: " << error << "\n";
+            return 1;
+        }
     }
     return 0;
 }
