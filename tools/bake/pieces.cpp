@@ -11,8 +11,16 @@ namespace {
 // Andika Bold's capital height as a fraction of its pixel size.
 constexpr double kCapRatio = 0.714;
 
-// A regular polygon or star as SVG points, centred at (cx, cy), first point straight up.
-std::string Points(int corners, double cx, double cy, double outer, double inner) {
+Image Render(const std::string& body, double w, double h, double units) {
+    Svg svg(w, h);
+    svg.Add(body);
+    const double scale = units * kPpu / std::max(w, h);
+    return Rasterise(svg, static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale)));
+}
+
+}  // namespace
+
+std::string PolygonPoints(int corners, double cx, double cy, double outer, double inner) {
     std::string pts;
     const int n = inner > 0 ? corners * 2 : corners;
     for (int i = 0; i < n; ++i) {
@@ -22,15 +30,6 @@ std::string Points(int corners, double cx, double cy, double outer, double inner
     }
     return pts;
 }
-
-Image Render(const std::string& body, double w, double h, double units) {
-    Svg svg(w, h);
-    svg.Add(body);
-    const double scale = units * kPpu / std::max(w, h);
-    return Rasterise(svg, static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale)));
-}
-
-}  // namespace
 
 Image TextMask(Context& ctx, std::string_view text, double capUnits) {
     return ctx.fonts.Text(text, static_cast<int>(std::lround(capUnits * kPpu / kCapRatio)));
@@ -56,13 +55,15 @@ Image ShapeMask(std::string_view shape, double units) {
             "C 82 4 96 14 96 32 C 96 58 70 78 50 92 Z' fill='#fff'/>",
             100, 96, units);
     if (shape == "PENTAGON")
-        return Render("<polygon points='" + Points(5, 50, 53, 45, 0) + "' " + round + "/>", 100, 100, units);
+        return Render("<polygon points='" + PolygonPoints(5, 50, 53, 45) + "' " + round + "/>", 100, 100,
+                      units);
     if (shape == "RECTANGLE")
         return Render("<rect x='2' y='2' width='156' height='96' rx='10' fill='#fff'/>", 160, 100, units);
     if (shape == "SQUARE")
         return Render("<rect x='2' y='2' width='96' height='96' rx='10' fill='#fff'/>", 100, 100, units);
     if (shape == "STAR")
-        return Render("<polygon points='" + Points(5, 50, 53, 47, 20) + "' " + round + "/>", 100, 100, units);
+        return Render("<polygon points='" + PolygonPoints(5, 50, 53, 47, 20) + "' " + round + "/>", 100, 100,
+                      units);
     if (shape == "TRIANGLE")
         return Render("<polygon points='50,8 95,88 5,88' " + round + "/>", 100, 94, units);
     return {};

@@ -45,6 +45,9 @@ Sprite CountingIcon(Context& ctx, char32_t codepoint, int count, double units);
 // --- letters, numbers, shapes (pieces.cpp) ---
 // White mask of a text in Andika Bold whose capital height is `capUnits` world units.
 Image TextMask(Context& ctx, std::string_view text, double capUnits);
+// SVG points of a regular polygon (inner = 0) or a star (inner > 0, `corners` tips), centred at
+// (cx, cy), the first corner straight up.
+std::string PolygonPoints(int corners, double cx, double cy, double outer, double inner = 0);
 // White mask of a GameShape (by its enumerator name) fitting `units` world units.
 Image ShapeMask(std::string_view shape, double units);
 // The GetShapeColor colour of a shape.

@@ -158,15 +158,32 @@ Sprite Background(std::string_view theme) {
         return {Rasterise(svg, 1920, 1080), 0.5, 0.5, kPpu / 2};
     }
     if (t.floor) {
+        // A playroom wall: soft stripes, a sprinkle of small stars in rows, bunting along the top,
+        // and a wooden floor with a white skirting board.
         for (int i = 0; i < 14; ++i)
             svg.Add(Fmt("<rect x='%' y='0' width='70' height='1080' fill='#fff' fill-opacity='0.12'/>",
                         i * 140.0));
-        for (int i = 0; i < 30; ++i) {
-            const double x = rnd.Next() * 1920, y = rnd.Next() * 800, r = 5 + rnd.Next() * 10;
-            svg.Add(Fmt("<circle cx='%' cy='%' r='%' fill='%' fill-opacity='0.45'/>", x, y, r, t.hillBack));
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 11; ++col)
+                svg.Add(Fmt("<polygon points='%' fill='#fff' fill-opacity='0.5'/>",
+                            PolygonPoints(5, 90 + col * 180 + (row % 2) * 90, 190 + row * 150, 13, 6)));
+        std::string string = "M0 40";
+        for (int i = 0; i < 4; ++i) string += Fmt(" Q% 130 % 40", 240 + i * 480.0, 480 + i * 480.0);
+        svg.Add("<path d='" + string + "' fill='none' stroke='#fff' stroke-width='5'/>");
+        for (int i = 0; i < 24; ++i) {
+            const double x = 40 + i * 80.0, phase = std::fmod(x, 480.0) / 480.0;
+            const double y = 40 + 90 * 4 * phase * (1 - phase) * 0.5 + 2;
+            svg.Add(Fmt("<path d='M% % L% % L% % Z' fill='%'/>", x - 26, y, x + 26, y, x, y + 58,
+                        Display(ColorAt(i)).Lighter(0.25f)));
         }
         svg.Add(Fmt("<rect x='0' y='880' width='1920' height='200' fill='%'/>", t.hillBack));
-        svg.Add(Fmt("<rect x='0' y='880' width='1920' height='18' fill='%'/>", t.hillFront));
+        for (int i = 0; i < 3; ++i)
+            svg.Add(Fmt("<rect x='0' y='%' width='1920' height='5' fill='%' fill-opacity='0.6'/>",
+                        930.0 + i * 50, t.hillFront));
+        for (int i = 0; i < 12; ++i)
+            svg.Add(Fmt("<rect x='%' y='%' width='5' height='50' fill='%' fill-opacity='0.6'/>",
+                        (i * 397) % 1920 + 60.0, 885.0 + (i % 4) * 50, t.hillFront));
+        svg.Add("<rect x='0' y='868' width='1920' height='20' fill='#fff'/>");
         return {Rasterise(svg, 1920, 1080), 0.5, 0.5, kPpu / 2};
     }
     if (t.sun) {

@@ -18,7 +18,9 @@ std::string Num(double v) {
 
 namespace {
 
-std::string Percent(double fraction) { return Num(fraction * 100) + "%"; }
+std::string Percent(double fraction) {
+    return Num(fraction * 100) + "%";
+}
 
 }  // namespace
 

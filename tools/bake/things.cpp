@@ -104,7 +104,8 @@ Sprite Tree() {
     const Color dark = kLeaf.Lighter(-0.32f);
     for (const auto& b : blobs)
         svg.Add(Fmt("<circle cx='%' cy='%' r='%' fill='%'/>", b[0], b[1] + 12, b[2] + 5, dark));
-    for (const auto& b : blobs) svg.Add(Fmt("<circle cx='%' cy='%' r='%' fill='url(#leaf)'/>", b[0], b[1], b[2]));
+    for (const auto& b : blobs)
+        svg.Add(Fmt("<circle cx='%' cy='%' r='%' fill='url(#leaf)'/>", b[0], b[1], b[2]));
     return {Shadowed(Rasterise(svg, Px(6.6), Px(9.0)))};
 }
 
@@ -241,12 +242,7 @@ Sprite Starfish() {
     const Color coral{255, 128, 72, 255};
     Svg svg(100, 100);
     svg.RadialGradient("skin", Color{255, 196, 120, 255}, coral.Lighter(-0.1f), 0.5, 0.5, 0.55);
-    std::string pts;
-    for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 ? 20 : 46;
-        const double a = -std::numbers::pi / 2 + std::numbers::pi * i / 5;
-        pts += Num(50 + r * std::cos(a)) + "," + Num(54 + r * std::sin(a)) + " ";
-    }
+    const std::string pts = PolygonPoints(5, 50, 54, 46, 20);
     svg.Add("<polygon points='" + pts +
             "' fill='url(#skin)' stroke='url(#skin)' stroke-width='14' stroke-linejoin='round'/>");
     for (int i = 0; i < 5; ++i) {

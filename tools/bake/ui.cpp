@@ -18,16 +18,6 @@ std::string Stroke(double width) {
 }
 const std::string kRoundFill = "fill='#fff' stroke='#fff' stroke-width='9' stroke-linejoin='round'";
 
-std::string StarPoints(double cx, double cy, double outer, double inner) {
-    std::string pts;
-    for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 ? inner : outer;
-        const double a = -std::numbers::pi / 2 + std::numbers::pi * i / 5;
-        pts += Num(cx + r * std::cos(a)) + "," + Num(cy + r * std::sin(a)) + " ";
-    }
-    return pts;
-}
-
 // The body of an icon in a 100 x 100 box, white.
 std::string IconBody(std::string_view icon) {
     if (icon == "play") return "<path d='M36 22 L78 50 L36 78 Z' " + kRoundFill + "/>";
@@ -111,7 +101,7 @@ Sprite WideButton(Color color) {
 
 Sprite Star(bool full) {
     Svg svg(100, 100);
-    const std::string pts = StarPoints(50, 54, 46, 21);
+    const std::string pts = PolygonPoints(5, 50, 54, 46, 21);
     if (full) {
         svg.LinearGradient("gold", Color{255, 232, 92, 255}, Color{246, 160, 0, 255});
         svg.Add("<polygon points='" + pts +
@@ -188,8 +178,8 @@ Sprite CardBack() {
     svg.Add("<rect x='5' y='5' width='90' height='90' rx='12' fill='url(#fill)'/>");
     for (int i = 0; i < 4; ++i)
         svg.Add(Fmt("<polygon points='%' fill='#fff' fill-opacity='0.22'/>",
-                    StarPoints(i % 2 ? 76 : 24, i / 2 ? 76 : 24, 11, 5)));
-    svg.Add("<polygon points='" + StarPoints(50, 52, 26, 11) +
+                    PolygonPoints(5, i % 2 ? 76 : 24, i / 2 ? 76 : 24, 11, 5)));
+    svg.Add("<polygon points='" + PolygonPoints(5, 50, 52, 26, 11) +
             "' fill='#fff' stroke='#fff' stroke-width='5' stroke-linejoin='round'/>");
     return {Shadowed(Rasterise(svg, Px(1.9), Px(1.9)))};
 }
@@ -231,7 +221,7 @@ Sprite Effect(std::string_view kind) {
         svg.RadialGradient("glow", kWhite, kWhite, 0.5, 0.5, 0.5, 1.0, 0.0);
         svg.Add("<circle cx='50' cy='50' r='50' fill='url(#glow)'/>");
     } else if (kind == "star") {
-        svg.Add("<polygon points='" + StarPoints(50, 53, 46, 20) + "' " + kRoundFill + "/>");
+        svg.Add("<polygon points='" + PolygonPoints(5, 50, 53, 46, 20) + "' " + kRoundFill + "/>");
     } else if (kind == "heart") {
         svg.Add(
             "<path d='M50 90 C 30 76 6 58 6 34 C 6 16 20 8 32 8 C 40 8 47 13 50 20 C 53 13 60 8 68 8 "
