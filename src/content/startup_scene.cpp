@@ -20,8 +20,8 @@ using namespace platform;
 namespace {
 
 constexpr int kLetters = 8;
-constexpr float kLetterScale = 0.62f;
-constexpr float kLetterSpacing = 1.32f;
+constexpr float kLetterScale = 1.0f;
+constexpr float kLetterSpacing = 1.42f;
 
 // 0 → 1 with a springy overshoot.
 float BackOut(float t) {

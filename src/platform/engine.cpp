@@ -217,7 +217,9 @@ void Engine::ReplaceScene(int index) {
 void Engine::Step() {
     clock_.BeginFrame(backend_->BeginFrame());
     scenes_.currentFrame_ = clock_.FrameCount();
-    const auto events = backend_->PollEvents();
+    auto events = backend_->PollEvents();
+    events.insert(events.end(), injected_.begin(), injected_.end());
+    injected_.clear();
     input_.BeginFrame(events);
     camera_.SetScreenSize(backend_->ScreenSize());
     if (input_.QuitRequested()) quit_ = true;

@@ -95,6 +95,10 @@ public:
     Device& GetDevice() { return device_; }
     const EngineOptions& Options() const { return options_; }
 
+    // ---- input from automation
+    // Adds an event to the next frame's input, after the backend's own (robot, monkey, scripts).
+    void QueueInput(InputEvent event) { injected_.push_back(event); }
+
     // ---- frame loop
     // Runs one frame (the order above).
     void Step();
@@ -103,6 +107,8 @@ public:
     // Ends Run after the current frame.
     void Quit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }
+    // Takes a quit back (the monkey restarts a game that a child quit).
+    void CancelQuit() { quit_ = false; }
 
 private:
     friend class SceneObject;
@@ -143,6 +149,7 @@ private:
     std::vector<std::pair<Component*, FrameAdvancing*>> advancing_;
     std::vector<TriggerArea*> triggerAreas_;
     std::vector<Component*> pendingAwake_;
+    std::vector<InputEvent> injected_;
     int buildDepth_ = 0;
     std::uint64_t nextCreationIndex_ = 1;
     bool hasDestroyed_ = false;

@@ -1,0 +1,52 @@
+// The monkey finds what it is there to find: a menu left paused, a button never re-enabled.
+#include "game_fixture.h"
+#include "platform/button.h"
+#include "robot/monkey.h"
+
+namespace {
+
+using game_testing::GameTest;
+
+class MonkeyChecks : public GameTest {
+protected:
+    robot::MonkeyReport Run(int events) {
+        robot::MonkeyOptions options;
+        options.events = events;
+        options.seed = 5;
+        return robot::RunMonkey(engine(), options, [this] { Step(); });
+    }
+};
+
+TEST_F(MonkeyChecks, AHealthyGameShowsNoViolation) {
+    Open(1);
+    const auto report = Run(200);
+    EXPECT_EQ(report.events, 200);
+    EXPECT_TRUE(report.violations.empty()) << report.Summary();
+    EXPECT_GT(report.kinds.at("click"), 0);
+}
+
+TEST_F(MonkeyChecks, ReportsAMenuLeftWithTimeStopped) {
+    Open(1);
+    engine().Time().SetTimeScale(0);
+    const auto report = Run(3);
+    ASSERT_FALSE(report.violations.empty());
+    EXPECT_NE(report.violations.front().find("time scale 0"), std::string::npos);
+    engine().Time().SetTimeScale(1);
+}
+
+TEST_F(MonkeyChecks, ReportsAButtonThatStaysDisabled) {
+    Open(content::kSampleLevelScene);
+    Step(30);
+    Get<platform::Button>("Pause").interactable = false;
+    robot::MonkeyOptions options;
+    options.events = 40;
+    const auto report = robot::RunMonkey(engine(), options, [this] {
+        Step();
+        if (auto* pause = platform::FindByAddress(engine(), "Pause")) pause->GetComponent<platform::Button>()->interactable = false;
+    });
+    bool found = false;
+    for (const auto& v : report.violations) found |= v.find("\"Pause\" stayed disabled") != std::string::npos;
+    EXPECT_TRUE(found) << report.Summary();
+}
+
+}  // namespace
