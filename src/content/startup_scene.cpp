@@ -1,4 +1,5 @@
-// Scene 0: the logo. Its letters pop in one after another over turning rays; after 5 s the menu opens.
+// Scene 0: the logo. Its letters drop into place one after another over turning rays, then bob; after
+// 5 s the menu opens.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -20,8 +21,7 @@ using namespace platform;
 namespace {
 
 constexpr int kLetters = 8;
-constexpr float kLetterScale = 1.0f;
-constexpr float kLetterSpacing = 1.42f;
+constexpr float kDropHeight = 7;  // world units above its place a letter starts from
 
 // 0 → 1 with a springy overshoot.
 float BackOut(float t) {
@@ -43,9 +43,9 @@ void BuildStartupScene(Engine& engine) {
     std::vector<Ref<SceneObject>> letters;
     for (int i = 0; i < kLetters; ++i) {
         SceneObject& letter = engine.CreateObject("Letter " + std::to_string(i + 1), &logo);
+        // Each letter's picture is the whole word's frame with the letter in its place.
         letter.AddComponent<SpriteRenderer>(Art(engine, "Sprites/logo", "letter_" + std::to_string(i + 1)));
-        letter.SetLocalPosition({(static_cast<float>(i) - (kLetters - 1) / 2.0f) * kLetterSpacing, 0, 0});
-        letter.SetLocalScale({0, 0, 1});
+        letter.SetLocalPosition({0, kDropHeight, 0});
         letters.emplace_back(&letter);
     }
 
@@ -59,13 +59,10 @@ void BuildStartupScene(Engine& engine) {
             if (!letters[static_cast<std::size_t>(i)]) continue;
             SceneObject& letter = *letters[static_cast<std::size_t>(i)];
             const float appear = 0.3f + 0.22f * static_cast<float>(i);
-            const float s = kLetterScale * BackOut((time - appear) / 0.45f);
-            letter.SetLocalScale({s, s, 1});
+            const float drop = kDropHeight * (1 - BackOut((time - appear) / 0.5f));
             // Once all are in, the letters bob gently, each a little after the one before.
-            const float bob = time > 2.4f ? 0.12f * std::sin((time - 2.4f) * 4 - static_cast<float>(i) * 0.6f) : 0;
-            Vec3 p = letter.LocalPosition();
-            p.y = bob;
-            letter.SetLocalPosition(p);
+            const float bob = time > 2.6f ? 0.1f * std::sin((time - 2.6f) * 4 - static_cast<float>(i) * 0.6f) : 0;
+            letter.SetLocalPosition({0, drop + bob, 0});
         }
     };
     engine.CreateObject("Logo Manager").AddComponent<LogoManager>().videoPlayer = &video;
