@@ -15,6 +15,8 @@
 //   co_await Sub()  runs the routine Sub to its end inside this one
 // A routine belongs to the component that started it and ends, never to resume, when that component's
 // object is deactivated or destroyed, or the scene ends.
+// Write routines as functions or member functions and pass what they need as parameters: a lambda's
+// captures live in the lambda object, which is gone long before the routine's first wait is over.
 #pragma once
 
 #include <coroutine>

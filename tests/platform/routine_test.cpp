@@ -22,6 +22,30 @@ struct Guard {
     Counter& counter;
 };
 
+// Routines are plain functions here: a lambda's captures die with the lambda, before its routine ends,
+// so routines take what they need as parameters (copied into the routine).
+Routine CountEveryFrame(int& counter) {
+    for (;;) {
+        co_await NextFrame{};
+        ++counter;
+    }
+}
+Routine CountAfterScaled(double seconds, int& counter) {
+    co_await WaitScaled{seconds};
+    ++counter;
+}
+Routine CountAfterRealtime(double seconds, int& counter) {
+    co_await WaitRealtime{seconds};
+    ++counter;
+}
+Routine GuardedCount(Counter& alive, int& counter) {
+    Guard guard(alive);
+    for (;;) {
+        co_await NextFrame{};
+        ++counter;
+    }
+}
+
 class Routines : public HeadlessTest {
 protected:
     Host& host = engine().CreateObject("host").AddComponent<Host>();
@@ -33,10 +57,8 @@ protected:
         log.push_back(std::move(what));
         frames.push_back(engine().Time().FrameCount());
     }
-};
 
-TEST_F(Routines, FirstStepRunsAtOnceAndWaitsResumeOnTheirClock) {
-    auto routine = [this]() -> Routine {
+    Routine EveryWait() {
         Note("begin");
         co_await WaitScaled{0.2};
         Note("after scaled");
@@ -46,9 +68,23 @@ TEST_F(Routines, FirstStepRunsAtOnceAndWaitsResumeOnTheirClock) {
         Note("next frame");
         co_await WaitScaled{0};
         Note("zero wait");
-    };
+    }
+    Routine Inner(std::string name) {
+        Note(name + " in");
+        co_await NextFrame{};
+        Note(name + " out");
+    }
+    Routine Outer() {
+        Note("outer");
+        co_await Inner("a");
+        co_await Inner("b");
+        Note("done");
+    }
+};
+
+TEST_F(Routines, FirstStepRunsAtOnceAndWaitsResumeOnTheirClock) {
     Step();  // frame 1
-    host.StartRoutine(routine());
+    host.StartRoutine(EveryWait());
     EXPECT_EQ(log, std::vector<std::string>{"begin"});
     Step(12);  // frames 2..13: 0.2 s after frame 1 is frame 13
     EXPECT_EQ(log.size(), 2u);
@@ -63,20 +99,9 @@ TEST_F(Routines, FirstStepRunsAtOnceAndWaitsResumeOnTheirClock) {
 
 TEST_F(Routines, TimeScaleZeroFreezesScaledWaitsOnly) {
     int scaled = 0, real = 0, perFrame = 0;
-    host.StartRoutine([&]() -> Routine {
-        co_await WaitScaled{0.5};
-        ++scaled;
-    }());
-    host.StartRoutine([&]() -> Routine {
-        co_await WaitRealtime{0.5};
-        ++real;
-    }());
-    host.StartRoutine([&]() -> Routine {
-        for (;;) {
-            co_await NextFrame{};
-            ++perFrame;
-        }
-    }());
+    host.StartRoutine(CountAfterScaled(0.5, scaled));
+    host.StartRoutine(CountAfterRealtime(0.5, real));
+    host.StartRoutine(CountEveryFrame(perFrame));
     engine().Time().SetTimeScale(0);
     StepSeconds(2);
     EXPECT_EQ(scaled, 0);
@@ -113,13 +138,7 @@ TEST_F(Routines, EndWithTheirOwnerAndNeverResume) {
         Ref<SceneObject> parentRef(&parent), childRef(&child);
         Counter counter;
         int steps = 0;
-        child.AddComponent<Host>().StartRoutine([&]() -> Routine {
-            Guard guard(counter);
-            for (;;) {
-                co_await NextFrame{};
-                ++steps;
-            }
-        }());
+        child.AddComponent<Host>().StartRoutine(GuardedCount(counter, steps));
         Step(2);
         c.end(engine(), child);
         Step(3);
@@ -136,32 +155,24 @@ TEST_F(Routines, EndWithTheirOwnerAndNeverResume) {
     }
 }
 
+Routine DeactivateOwnObject(SceneObject& object, int& after) {
+    co_await NextFrame{};
+    object.SetActive(false);
+    ++after;  // the current step still completes...
+    co_await NextFrame{};
+    ++after;  // ...but it never resumes
+}
+
 TEST_F(Routines, ARoutineThatDeactivatesItsOwnObjectStopsThere) {
     int after = 0;
-    host.StartRoutine([&]() -> Routine {
-        co_await NextFrame{};
-        host.Object().SetActive(false);
-        ++after;  // the current step still completes...
-        co_await NextFrame{};
-        ++after;  // ...but it never resumes
-    }());
+    host.StartRoutine(DeactivateOwnObject(host.Object(), after));
     Step(3);
     EXPECT_EQ(after, 1);
     EXPECT_EQ(engine().Routines().RunningCount(), 0u);
 }
 
 TEST_F(Routines, SubRoutinesRunInsideTheirCaller) {
-    auto inner = [this](std::string name) -> Routine {
-        Note(name + " in");
-        co_await NextFrame{};
-        Note(name + " out");
-    };
-    host.StartRoutine([&]() -> Routine {
-        Note("outer");
-        co_await inner("a");
-        co_await inner("b");
-        Note("done");
-    }());
+    host.StartRoutine(Outer());
     EXPECT_EQ(log, (std::vector<std::string>{"outer", "a in"}));
     Step(3);
     EXPECT_EQ(log, (std::vector<std::string>{"outer", "a in", "a out", "b in", "b out", "done"}));
@@ -169,12 +180,7 @@ TEST_F(Routines, SubRoutinesRunInsideTheirCaller) {
 
 TEST_F(Routines, StopEndsOneAndInactiveObjectsStartNone) {
     int steps = 0;
-    RoutineId id = host.StartRoutine([&]() -> Routine {
-        for (;;) {
-            co_await NextFrame{};
-            ++steps;
-        }
-    }());
+    RoutineId id = host.StartRoutine(CountEveryFrame(steps));
     Step();
     host.StopRoutine(id);
     Step(2);
@@ -182,20 +188,20 @@ TEST_F(Routines, StopEndsOneAndInactiveObjectsStartNone) {
     EXPECT_FALSE(engine().Routines().IsRunning(id));
 
     host.Object().SetActive(false);
-    bool ran = false;
-    host.StartRoutine([&]() -> Routine {
-        ran = true;
-        co_return;
-    }());
-    EXPECT_FALSE(ran);
+    int ran = 0;
+    host.StartRoutine(CountAfterScaled(0, ran));
+    Step(2);
+    EXPECT_EQ(ran, 0);
     EXPECT_TRUE(engine().GetLog().Contains("routine not started"));
 }
 
+Routine ThrowNextFrame() {
+    co_await NextFrame{};
+    throw std::runtime_error("boom");
+}
+
 TEST_F(Routines, AnExceptionEndsTheRoutineWithALogLine) {
-    host.StartRoutine([]() -> Routine {
-        co_await NextFrame{};
-        throw std::runtime_error("boom");
-    }());
+    host.StartRoutine(ThrowNextFrame());
     Step(2);
     EXPECT_TRUE(engine().GetLog().Contains("routine ended by an exception: boom"));
     EXPECT_EQ(engine().Routines().RunningCount(), 0u);
