@@ -128,11 +128,11 @@ TEST(Random, DrawsAreEvenlySpread) {
 TEST(Random, ScriptAnswersMatchingDrawsInOrder) {
     Random random;
     random.Script({ScriptedDraw::Int(4, 0, 5), ScriptedDraw::Float(1.0f, 0.0f, 1.0f),
-                   ScriptedDraw::Int(3, 3, 3), ScriptedDraw::Float(-2.5f, -2.5f, 4.0f)});
+                   ScriptedDraw::Float(-2.5f, -2.5f, 4.0f)});
     EXPECT_FALSE(random.ScriptFinished());
     EXPECT_EQ(random.Range(0, 5), 4);
     EXPECT_EQ(random.Range(0.0f, 1.0f), 1.0f);
-    EXPECT_EQ(random.Range(3, 3), 3);
+    EXPECT_EQ(random.Range(3, 3), 3) << "an empty range draws nothing, scripted or not";
     EXPECT_FALSE(random.ScriptFinished());
     EXPECT_EQ(random.Range(-2.5f, 4.0f), -2.5f);
     EXPECT_TRUE(random.ScriptFinished());
