@@ -20,6 +20,21 @@ void Pointer::Tap(Vec2 world) {
     step_();
 }
 
+void Pointer::Press(Vec2 world) {
+    Send(InputEvent::Kind::PointerDown, world);
+    step_();
+}
+
+void Pointer::MoveTo(Vec2 world) {
+    Send(InputEvent::Kind::PointerMove, world);
+    step_();
+}
+
+void Pointer::Release(Vec2 world) {
+    Send(InputEvent::Kind::PointerUp, world);
+    step_();
+}
+
 void Pointer::Drag(Vec2 from, Vec2 to, int frames) {
     frames = std::max(frames, 1);
     Send(InputEvent::Kind::PointerDown, from);

@@ -20,6 +20,10 @@ public:
 
     // Press this frame, release the next.
     void Tap(platform::Vec2 world);
+    // The three parts of a drag, one frame each.
+    void Press(platform::Vec2 world);
+    void MoveTo(platform::Vec2 world);
+    void Release(platform::Vec2 world);
     // Press at `from`, move to `to` over `frames` frames, release there.
     void Drag(platform::Vec2 from, platform::Vec2 to, int frames);
     void Back();

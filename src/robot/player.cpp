@@ -1,0 +1,60 @@
+#include "robot/player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "platform/object_address.h"
+#include "robot/scene_reading.h"
+
+namespace robot {
+
+using platform::Vec2;
+
+Player::Player(platform::Engine& engine, std::uint64_t seed, double wrongMoveChance, std::function<void()> step)
+    : engine_(engine), dice_(seed), wrongMoveChance_(wrongMoveChance), finger_(engine, std::move(step)) {}
+
+bool Player::WantsWrongMove() { return dice_.Range(0.0f, 1.0f) < wrongMoveChance_; }
+
+void Player::DragLikeAChild(Vec2 from, Vec2 to) {
+    finger_.Wait(dice_.Range(8, 25));  // a moment to look
+    const float distance = (to - from).Length();
+    const int frames = std::clamp(static_cast<int>(distance * 6), 12, 60);
+    // A gentle bow to one side, as a hand does not move in a ruler-straight line.
+    const Vec2 along = to - from;
+    const Vec2 side{-along.y, along.x};
+    const float bow = dice_.Range(-0.12f, 0.12f);
+    finger_.Press(from);
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        const float eased = t * t * (3 - 2 * t);
+        finger_.MoveTo(from + along * eased + side * (bow * std::sin(t * 3.14159265f)));
+    }
+    finger_.Release(to);
+}
+
+void Player::TapLikeAChild(Vec2 at) {
+    finger_.Wait(dice_.Range(10, 30));
+    finger_.Tap(at);
+}
+
+bool Player::WaitUntil(const std::function<bool()>& done, double timeoutSeconds) {
+    const double end = engine_.Time().RealTime() + timeoutSeconds;
+    while (!done()) {
+        if (engine_.Time().RealTime() >= end || engine_.QuitRequested()) return false;
+        finger_.Wait(1);
+    }
+    return true;
+}
+
+bool Player::LevelCompleteShown() {
+    platform::SceneObject* next = Find("Level Complete Panel/Next");
+    if (!next || !IsShown(*next)) return false;
+    auto* button = next->GetComponent<platform::Button>();
+    return button && button->interactable;
+}
+
+platform::SceneObject* Player::Find(std::string_view address) { return platform::FindByAddress(engine_, address); }
+
+}  // namespace robot

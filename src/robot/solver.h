@@ -1,0 +1,22 @@
+// Solver: knows how to play one mini-game scene like a child would, through the input path only.
+#pragma once
+
+#include <memory>
+
+namespace robot {
+
+class Player;
+
+class Solver {
+public:
+    virtual ~Solver() = default;
+    // Plays the level on screen from just after its guide was closed (or skipped) until the
+    // level-complete panel shows; returns early if the level cannot be finished (the caller reports it).
+    virtual void Play(Player& player) = 0;
+};
+
+// The solver for a scene index, or null if the robot cannot play that scene yet. Each solver lives in
+// its own file (solver_scene_<index>.cpp) and is listed in solvers.cpp.
+std::unique_ptr<Solver> SolverFor(int sceneIndex);
+
+}  // namespace robot
