@@ -362,11 +362,6 @@ void Fade(Image& img, float opacity) {
     for (Rgba& p : img.Pixels()) p = Scaled(p, opacity);
 }
 
-void MaskBy(Image& img, const Image& mask) {
-    for (int y = 0; y < img.Height(); ++y)
-        for (int x = 0; x < img.Width(); ++x) img.At(x, y) = Scaled(img.At(x, y), mask.Get(x, y).a);
-}
-
 std::vector<float> SignedDistance(const Image& src) {
     const int w = src.Width(), h = src.Height();
     std::vector<bool> inside(src.Pixels().size()), outside(src.Pixels().size());

@@ -69,8 +69,6 @@ Image Silhouette(const Image& src, Color color, float opacity = 1.0f);
 Image Blur(const Image& src, float radius);
 // Every pixel's alpha times `opacity`.
 void Fade(Image& img, float opacity);
-// Pixel-wise product of alphas: keeps `img` only where `mask` is opaque.
-void MaskBy(Image& img, const Image& mask);
 
 // Signed distance in pixels to the edge of the shape where alpha >= 0.5: negative inside.
 std::vector<float> SignedDistance(const Image& src);

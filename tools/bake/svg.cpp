@@ -74,8 +74,4 @@ Image Rasterise(const Svg& svg, int width, int height) {
     return out;
 }
 
-Image RasteriseWidth(const Svg& svg, int width) {
-    return Rasterise(svg, width, static_cast<int>(std::lround(width * svg.Height() / svg.Width())));
-}
-
 }  // namespace bake

@@ -24,8 +24,6 @@ public:
                         double r = 0.5, double innerOpacity = 1, double outerOpacity = 1);
 
     std::string Text() const;
-    double Width() const { return width_; }
-    double Height() const { return height_; }
 
 private:
     double width_, height_;
@@ -37,7 +35,5 @@ std::string Num(double v);
 
 // Rasterises the document into a picture of the given pixel size; an empty picture on failure.
 Image Rasterise(const Svg& svg, int width, int height);
-// The same, with the height following the view box's aspect.
-Image RasteriseWidth(const Svg& svg, int width);
 
 }  // namespace bake
