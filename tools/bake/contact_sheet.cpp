@@ -2,7 +2,6 @@
 // show), its name and pixel size under it, its pivot as a small red cross, grouped under a band
 // naming the resource path. Pages are cut so each stays a comfortable size to look at.
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 

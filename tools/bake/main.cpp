@@ -6,8 +6,6 @@
 // Exit codes: 0 done, 1 the bake failed (one line on stderr says why), 2 bad usage.
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -95,7 +93,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::remove(dir / ".baked", ec);
     fs::remove_all(dir / "sprites", ec);
-    if (!bake::BakeSprites(entries, ctx, dir / "sprites", threads, error)) return Fail(error);
+    if (!bake::BakeSprites(entries, ctx, dir / "sprites", threads, error)) {
+        if (temporary) fs::remove_all(dir, ec);
+        return Fail(error);
+    }
     if (!temporary) {
         fs::remove_all(dir / "audio", ec);
         fs::create_directories(dir / "audio", ec);
