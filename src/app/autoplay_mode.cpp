@@ -1,0 +1,56 @@
+// --autoplay: the robot plays the whole mini-game cycle from the menu, headless or in a window.
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app_mode.h"
+#include "engine_setup.h"
+#include "robot/autoplay.h"
+
+namespace app {
+namespace {
+
+bool autoplay = false;
+int autoplayGames = 16;
+
+int RunAutoplayMode(const AppOptions& options) {
+    std::unique_ptr<platform::Backend> backend;
+    std::string error;
+    if (options.headless) {
+        backend = MakeHeadlessBackend(options);
+    } else if (!(backend = MakeWindowBackend(options, error))) {
+        std::cerr << "playroom: cannot open a window: " << error << "\n";
+        return 1;
+    }
+    auto engine = MakeEngine(options, std::move(backend));
+    engine->Scenes().LoadScene(StartScene(*engine, options).value_or(0));
+    robot::AutoplayOptions robotOptions;
+    robotOptions.seed = options.seed;
+    robotOptions.games = autoplayGames;
+    bool allPlayed = true;
+    const auto runs = robot::RunAutoplay(
+        *engine, robotOptions,
+        [&engine] {
+            engine->Step();
+            engine->GetBackend().WaitForNextFrame();
+        },
+        [&allPlayed](const robot::GameRun& run) {
+            std::cout << run.JsonLine() << std::endl;
+            allPlayed = allPlayed && (run.finished || run.skipped);
+        });
+    return allPlayed && static_cast<int>(runs.size()) == autoplayGames ? 0 : 1;
+}
+
+const ModeRegistration registration{{
+    "--autoplay",
+    [](CLI::App& cli) {
+        cli.add_flag("--autoplay", autoplay, "Let the robot play every mini-game from the menu");
+        cli.add_option("--games", autoplayGames, "Mini-games the robot plays (with --autoplay)")
+            ->check(CLI::PositiveNumber);
+    },
+    [] { return autoplay; },
+    RunAutoplayMode,
+}};
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,137 @@
+#include "robot/autoplay.h"
+
+#include <nlohmann/json.hpp>
+
+#include "GameManager.h"
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "robot/player.h"
+#include "robot/scene_reading.h"
+#include "robot/solver.h"
+
+namespace robot {
+
+namespace {
+
+using Level = GameManager::Level;
+
+constexpr int kMenuScene = 1;
+constexpr double kPanelTimeout = 12;  // real seconds any panel or control may take to come up
+
+bool HasSubLevels(Level level) { return static_cast<int>(level) < 4; }
+
+std::string VariantName(Level level, int subLevel) {
+    std::string name(GameManager::LevelName(level));
+    if (HasSubLevels(level)) name += " " + std::to_string(subLevel);
+    return name;
+}
+
+class Robot {
+public:
+    Robot(platform::Engine& engine, const AutoplayOptions& options, const std::function<void()>& step)
+        : engine_(engine), options_(options), player_(engine, options.seed, options.wrongMoveChance, step) {}
+
+    std::vector<GameRun> Run(const std::function<void(const GameRun&)>& report) {
+        std::vector<GameRun> runs;
+        if (!player_.WaitUntil([&] { return engine_.Scenes().ActiveIndex() == kMenuScene; }, kPanelTimeout)) {
+            return runs;
+        }
+        Level level = Level::LETTERS;
+        int subLevel = 1;
+        bool inLevel = OpenFromMenu(level, subLevel);
+        for (int game = 0; game < options_.games && inLevel && !engine_.QuitRequested(); ++game) {
+            GameRun run = PlayLevel(level, subLevel);
+            report(run);
+            runs.push_back(run);
+            if (run.finished) {
+                // Next: the level asked the game state for the following mini-game and opens it.
+                level = GameManager::_level;
+                subLevel = GameManager::_subLevel;
+                inLevel = WaitForLevelScene();
+            } else {
+                LeaveToMenu();
+                GameManager::GetNextLevel();
+                level = GameManager::_level;
+                subLevel = GameManager::_subLevel;
+                inLevel = OpenFromMenu(level, subLevel);
+            }
+        }
+        return runs;
+    }
+
+private:
+    // A control the child can press: on screen and interactable.
+    platform::SceneObject* Pressable(const std::string& address) {
+        platform::SceneObject* object = player_.Find(address);
+        if (!object || !IsShown(*object)) return nullptr;
+        auto* button = object->GetComponent<platform::Button>();
+        return button && button->interactable ? object : nullptr;
+    }
+
+    bool TapWhenReady(const std::string& address) {
+        if (!player_.WaitUntil([&] { return Pressable(address) != nullptr; }, kPanelTimeout)) return false;
+        player_.TapLikeAChild(CentreOf(*Pressable(address)));
+        return true;
+    }
+
+    bool WaitForLevelScene() {
+        return player_.WaitUntil(
+            [&] { return engine_.Scenes().ActiveIndex() > kMenuScene && !engine_.Scenes().HasPendingLoad(); },
+            kPanelTimeout);
+    }
+
+    bool OpenFromMenu(Level level, int subLevel) {
+        if (!TapWhenReady("Main Screen/Play")) return false;
+        if (!TapWhenReady("Level Panel/" + std::string(GameManager::LevelName(level)))) return false;
+        if (HasSubLevels(level) && !TapWhenReady("Sub Level Panel/Game " + std::to_string(subLevel))) return false;
+        return WaitForLevelScene();
+    }
+
+    void LeaveToMenu() {
+        if (TapWhenReady("Pause")) TapWhenReady("Pause Panel/Menu");
+        player_.WaitUntil([&] { return engine_.Scenes().ActiveIndex() == kMenuScene; }, kPanelTimeout);
+    }
+
+    GameRun PlayLevel(Level level, int subLevel) {
+        GameRun run;
+        run.scene = engine_.Scenes().ActiveIndex();
+        run.variant = VariantName(level, subLevel);
+        const double start = engine_.Time().Time();
+        player_.ResetWrongMoves();
+        // The guide comes up a moment after the level opens, unless the level skips it.
+        if (player_.WaitUntil([&] { return Pressable("Guide Panel/Start") != nullptr; }, 1.5)) {
+            player_.TapLikeAChild(CentreOf(*Pressable("Guide Panel/Start")));
+        }
+        auto solver = SolverFor(run.scene);
+        if (!solver) {
+            run.skipped = true;
+            return run;
+        }
+        solver->Play(player_);
+        run.finished = player_.WaitUntil([&] { return player_.LevelCompleteShown(); }, kPanelTimeout);
+        run.gameSeconds = engine_.Time().Time() - start;
+        run.wrongMoves = player_.WrongMoves();
+        if (run.finished) TapWhenReady("Level Complete Panel/Next");
+        return run;
+    }
+
+    platform::Engine& engine_;
+    AutoplayOptions options_;
+    Player player_;
+};
+
+}  // namespace
+
+std::string GameRun::JsonLine() const {
+    return nlohmann::json{{"scene", scene},         {"variant", variant},
+                          {"finished", finished},   {"skipped", skipped},
+                          {"gameSeconds", gameSeconds}, {"wrongMoves", wrongMoves}}
+        .dump();
+}
+
+std::vector<GameRun> RunAutoplay(platform::Engine& engine, const AutoplayOptions& options,
+                                 const std::function<void()>& step, const std::function<void(const GameRun&)>& report) {
+    return Robot(engine, options, step).Run(report);
+}
+
+}  // namespace robot
