@@ -37,7 +37,13 @@ std::unique_ptr<platform::Backend> MakeWindowBackend(const AppOptions& options, 
     // Without this SDL would first try, and fail, to reach a display it has not got.
     window.offscreen =
         !options.screenshot.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
-    return platform::SdlBackend::Open(window, error);
+    auto backend = platform::SdlBackend::Open(window, error);
+    const bool unseen =
+        backend && (backend->VideoDriver() == "offscreen" || backend->VideoDriver() == "dummy");
+    if (unseen && options.frames == 0) {
+        std::cerr << "playroom: no display found; the game runs with nothing shown (Ctrl+C stops it)\n";
+    }
+    return backend;
 }
 
 std::unique_ptr<platform::Engine> MakeEngine(const AppOptions& options,

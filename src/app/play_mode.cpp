@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine_setup.h"
+#include "platform/sdl_audio_device.h"
 
 namespace app {
 
@@ -20,6 +21,9 @@ int RunPlay(const AppOptions& options) {
         }
     }
     auto engine = MakeEngine(options, std::move(backend));
+    // Declared after the engine, so it closes before the mixer it pulls from goes away.
+    std::unique_ptr<platform::SdlAudioDevice> audio;
+    if (!options.headless) audio = platform::SdlAudioDevice::Open(engine->Audio(), engine->GetLog());
     const auto scene = StartScene(*engine, options);
     if (!scene) {
         std::cerr << "playroom: no scene is registered as " << (options.scene.empty() ? "0" : options.scene)

@@ -23,7 +23,8 @@ namespace detail {
 enum class Op { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Approx, Contains, NotContains };
 
 struct ScriptWord {
-    std::string text;
+    std::string text;     // without its quotes and escapes
+    std::string written;  // as written in the script
     bool quoted = false;  // written with quotes: always plain text, never a number, op or keyword
 };
 
@@ -198,6 +199,7 @@ Words Tokenize(std::string_view line) {
         }
         if (line[i] == '#') break;
         ScriptWord word;
+        const std::size_t start = i;
         while (i < line.size() && !blank(line[i])) {
             if (line[i] != '"') {
                 word.text += line[i++];
@@ -213,6 +215,7 @@ Words Tokenize(std::string_view line) {
             }
             ++i;
         }
+        word.written = line.substr(start, i - start);
         words.push_back(std::move(word));
     }
     return words;
@@ -222,7 +225,7 @@ std::string Join(const Words& words, std::size_t from = 0, std::size_t to = std:
     std::string text;
     for (std::size_t i = from; i < words.size() && i < to; ++i) {
         if (!text.empty()) text += ' ';
-        text += words[i].quoted ? Shown(words[i].text) : words[i].text;
+        text += words[i].written;
     }
     return text;
 }
@@ -244,14 +247,17 @@ int Count(const ScriptWord& word, std::string_view what) {
     return *value;
 }
 
-// An expected value: a number, "text", true, false, null or a [list]; a single bare word is text.
+// An expected value: a number, "text", true, false, null or a JSON [list]; a single bare word is text.
 nlohmann::json Value(const Words& words, std::size_t from) {
     if (from >= words.size()) throw ScriptError("the value to compare with is missing");
-    if (from + 1 == words.size() && words[from].quoted) return words[from].text;
+    const bool single = from + 1 == words.size();
+    const std::string& written = words[from].written;
+    if (single && words[from].quoted && written.starts_with('"') && written.ends_with('"'))
+        return words[from].text;
     const std::string text = Join(words, from);
     nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
     if (!value.is_discarded()) return value;
-    if (from + 1 == words.size()) return text;
+    if (single && !words[from].quoted) return text;
     throw ScriptError("not a value: " + text);
 }
 

@@ -261,6 +261,8 @@ TEST_F(ScriptRunning, ComparesValuesByEveryOperator) {
         {"field @Box Handle.history.size == 2", true},
         {"field @Box Handle.history.-1 == hide", true},
         {"field @Box Handle.history contains show", true},
+        {"field @Box Handle.history == [\"show\", \"hide\"]", true},
+        {"field @Box Handle.history == [\"show\"]", false},
         {"field @Box Handle.history.2 == hide", false},
         {"field @Box Handle.enabled == true", true},
         {"object @Box exists == true", true},
