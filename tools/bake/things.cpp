@@ -146,21 +146,27 @@ Sprite Kid(Color shirt) {
                 "stroke-linejoin='round'/>",
                 d, c, w));
     };
-    limb("M112 300 L104 420", pants, 40);
-    limb("M168 300 L176 420", pants, 40);
-    svg.Add(Fmt("<ellipse cx='96' cy='440' rx='34' ry='18' fill='%'/>", shirt.Lighter(-0.2f)));
-    svg.Add(Fmt("<ellipse cx='184' cy='440' rx='34' ry='18' fill='%'/>", shirt.Lighter(-0.2f)));
-    limb("M96 190 C 60 160 46 120 40 76", shirt.Lighter(-0.05f), 30);
-    limb("M184 190 C 214 230 222 262 226 292", shirt.Lighter(-0.05f), 30);
-    svg.Add(Fmt("<circle cx='40' cy='62' r='21' fill='%'/>", kSkin));
-    svg.Add(Fmt("<circle cx='228' cy='304' r='20' fill='%'/>", kSkin));
+    limb("M114 300 L108 420", pants, 42);
+    limb("M166 300 L172 420", pants, 42);
+    svg.Add(Fmt("<ellipse cx='100' cy='440' rx='34' ry='18' fill='%'/>", shirt.Lighter(-0.2f)));
+    svg.Add(Fmt("<ellipse cx='180' cy='440' rx='34' ry='18' fill='%'/>", shirt.Lighter(-0.2f)));
+    // Bare arms out of short sleeves: the left one waves, the right one hangs.
+    limb("M98 184 C 74 150 58 116 48 80", kSkin, 24);
+    limb("M182 184 C 206 222 216 256 222 288", kSkin, 24);
+    svg.Add(Fmt("<circle cx='46' cy='66' r='20' fill='%'/>", kSkin));
+    svg.Add(Fmt("<circle cx='224' cy='300' r='19' fill='%'/>", kSkin));
+    limb("M104 186 L84 156", shirt.Lighter(0.05f), 40);
+    limb("M176 186 L194 214", shirt.Lighter(-0.05f), 40);
     svg.Add(
-        "<path d='M92 178 C 92 166 110 160 140 160 C 170 160 188 166 188 178 L 200 318 L 80 318 Z' "
-        "fill='url(#shirt)' stroke='" +
+        "<path d='M84 190 Q84 162 112 160 L168 160 Q196 162 196 190 L204 310 Q204 320 194 320 L86 320 "
+        "Q76 320 76 310 Z' fill='url(#shirt)' stroke='" +
         shirt.Lighter(-0.3f).Hex() + "' stroke-width='3' stroke-linejoin='round'/>");
     svg.Add(
-        "<polygon points='140,206 147,224 166,224 151,236 157,254 140,243 123,254 129,236 114,224 133,224' "
-        "fill='#fff' fill-opacity='0.9'/>");
+        "<path d='M122 162 Q140 182 158 162' fill='none' stroke='#fff' stroke-width='6' "
+        "stroke-linecap='round'/>");
+    svg.Add("<polygon points='" + PolygonPoints(5, 140, 238, 26, 11) + "' fill='#fff' fill-opacity='0.9'/>");
+    svg.Add(Fmt("<circle cx='78' cy='100' r='14' fill='%'/><circle cx='202' cy='100' r='14' fill='%'/>",
+                kSkin.Lighter(-0.06f), kSkin.Lighter(-0.06f)));
     svg.Add(Fmt("<rect x='124' y='140' width='32' height='28' rx='10' fill='%'/>", kSkin));
     svg.Add(Fmt("<circle cx='140' cy='92' r='64' fill='%'/>", kSkin));
     svg.Add(
