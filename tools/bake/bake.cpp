@@ -25,6 +25,10 @@ bool Check(const Entry& e, const Sprite& s, std::string& error) {
         error = what + " came out empty";
         return false;
     }
+    if (OpaqueBounds(s.image).width == 0) {
+        error = what + " came out blank (a glyph missing from its font?)";
+        return false;
+    }
     if (s.image.Width() > 4096 || s.image.Height() > 4096) {
         error = what + " is larger than 4096 pixels";
         return false;
