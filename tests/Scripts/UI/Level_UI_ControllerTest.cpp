@@ -1,5 +1,6 @@
 // The shared level lifecycle on the sample level: guide, pause and resume, progress, praise overlay,
 // level complete, the restart dialog and the back key.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "UI/GamePanelManager.h"
 #include "UI/LevelComplete.h"
 #include "UI/SoundManager.h"
+#include "Util/Utils.h"
 #include "game_fixture.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
@@ -228,6 +230,34 @@ TEST_F(Lifecycle, PausePanelSoundButtonTogglesTwiceBackToSound) {
     EXPECT_FALSE(GameManager::isMuted);
     EXPECT_EQ(picture.sprite->name, "sound_on");
     EXPECT_EQ(engine().Audio().ListenerVolume(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Lifecycle, OverlappingDisablingsDoNotNest) {
+    StartPlaying();
+    auto& pause = Get<platform::Button>("Pause");
+    Utils::DisableAllButtons(manager(), manager().allBtns, 1.0f);
+    StepSeconds(0.5);
+    Utils::DisableAllButtons(manager(), manager().allBtns, 1.0f);
+    StepSeconds(0.55);
+    EXPECT_TRUE(pause.interactable) << "the first to end enables every button";
+    EXPECT_TRUE(engine().GetLog().Contains("ENABLED : "));
+}
+
+TEST_F(Lifecycle, EachShowingOfTheLevelCompletePanelDrawsItsPraiseAnew) {
+    StartPlaying();
+    auto& panels = Get<GamePanelManager>("Panels");
+    std::set<std::string> praises;
+    for (int i = 0; i < 12; ++i) {
+        panels.ShowLevelComplete();
+        praises.insert(Get<platform::Text>("Level Complete Panel/Praise").text);
+        StepSeconds(0.1);
+        panels.HideLevelComplete();
+    }
+    EXPECT_GT(praises.size(), 2u);
 }
 
 }  // namespace
