@@ -1,7 +1,8 @@
-// Puzzle pictures and their cut. Every pixel of the picture belongs to the piece whose spot is
-// nearest to the pixel's centre (ties go to the lower piece index): a Voronoi cut on the pixel
-// grid. A piece keeps its pixels unchanged and its pivot is its spot, so placing every piece at its
-// spot on the board rebuilds the picture exactly, pixel for pixel.
+// Puzzle pictures and their cut. Every pixel of the picture belongs to one piece: first the piece
+// whose spot is nearest to the pixel's centre (ties go to the lower piece index), a Voronoi cut on
+// the pixel grid; then, on every long enough edge between two pieces, a round knob of one piece
+// reaches into the other, as on a jigsaw. A piece keeps its pixels unchanged and its pivot is its
+// spot, so placing every piece at its spot on the board rebuilds the picture exactly.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -56,30 +57,73 @@ PuzzleSheet CutPuzzle(const Image& picture, const std::vector<std::pair<double, 
     std::vector<std::pair<double, double>> px;  // spots in picture pixels, y down
     for (const auto& [x, y] : spots) px.emplace_back(w / 2.0 + x * kPpu, h / 2.0 - y * kPpu);
     const std::size_t n = px.size();
+    auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * w + x; };
+    auto dist2 = [&](double x, double y, std::size_t k) {
+        return (x - px[k].first) * (x - px[k].first) + (y - px[k].second) * (y - px[k].second);
+    };
+
+    // Voronoi owners, and for every pair of neighbours the midpoint of the edge they share.
     std::vector<int> owner(static_cast<std::size_t>(w) * h);
-    std::vector<float> toEdge(owner.size());  // distance in pixels to the nearest cut line
+    std::vector<double> sumX(n * n), sumY(n * n), count(n * n);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const double cx = x + 0.5, cy = y + 0.5;
-            std::size_t best = 0;
-            double bestD = std::numeric_limits<double>::max();
+            std::size_t best = 0, second = 0;
+            double bestD = std::numeric_limits<double>::max(), secondD = bestD;
             for (std::size_t k = 0; k < n; ++k) {
-                const double d =
-                    (cx - px[k].first) * (cx - px[k].first) + (cy - px[k].second) * (cy - px[k].second);
-                if (d < bestD) bestD = d, best = k;
+                const double d = dist2(cx, cy, k);
+                if (d < bestD) {
+                    second = best, secondD = bestD;
+                    best = k, bestD = d;
+                } else if (d < secondD) {
+                    second = k, secondD = d;
+                }
             }
-            double edge = std::numeric_limits<double>::max();
-            for (std::size_t k = 0; k < n; ++k) {
-                if (k == best) continue;
-                const double d =
-                    (cx - px[k].first) * (cx - px[k].first) + (cy - px[k].second) * (cy - px[k].second);
-                const double gap = std::hypot(px[k].first - px[best].first, px[k].second - px[best].second);
-                edge = std::min(edge, (d - bestD) / (2 * gap));
+            owner[at(x, y)] = static_cast<int>(best);
+            const double gap =
+                std::hypot(px[second].first - px[best].first, px[second].second - px[best].second);
+            if (n > 1 && (secondD - bestD) / (2 * gap) < 1.0) {
+                const std::size_t pair = std::min(best, second) * n + std::max(best, second);
+                sumX[pair] += cx, sumY[pair] += cy, count[pair] += 1;
             }
-            owner[static_cast<std::size_t>(y) * w + x] = static_cast<int>(best);
-            toEdge[static_cast<std::size_t>(y) * w + x] = static_cast<float>(edge);
         }
     }
+    // Knobs: a disc centred past the middle of an edge, given to one of its two pieces.
+    struct Knob {
+        double x, y;
+        int from, into;
+    };
+    const double radius = 0.2 * kPpu;
+    std::vector<Knob> knobs;
+    for (std::size_t a = 0; a < n; ++a) {
+        for (std::size_t b = a + 1; b < n; ++b) {
+            const std::size_t pair = a * n + b;
+            // An edge shorter than three knobs keeps its straight cut (the count covers a 2 px band).
+            if (count[pair] < 2 * 6 * radius) continue;
+            const double mx = sumX[pair] / count[pair], my = sumY[pair] / count[pair];
+            const double dx = px[b].first - px[a].first, dy = px[b].second - px[a].second;
+            const double len = std::hypot(dx, dy);
+            const bool aGives = (a + b) % 2 == 0;  // alternate which side has the knob
+            const double sign = aGives ? 1.0 : -1.0;
+            const Knob k{mx + sign * dx / len * radius * 0.7, my + sign * dy / len * radius * 0.7,
+                         static_cast<int>(aGives ? a : b), static_cast<int>(aGives ? b : a)};
+            const double margin = radius * 1.3;
+            if (k.x < margin || k.y < margin || k.x > w - margin || k.y > h - margin) continue;
+            knobs.push_back(k);
+        }
+    }
+    for (const Knob& k : knobs) {
+        for (int y = std::max(0, static_cast<int>(k.y - radius) - 1);
+             y < std::min(h, static_cast<int>(k.y + radius) + 2); ++y)
+            for (int x = std::max(0, static_cast<int>(k.x - radius) - 1);
+                 x < std::min(w, static_cast<int>(k.x + radius) + 2); ++x) {
+                const double ex = x + 0.5 - k.x, ey = y + 0.5 - k.y;
+                // The knob takes only what belonged to the two pieces of its own edge.
+                if (ex * ex + ey * ey < radius * radius && owner[at(x, y)] == k.into)
+                    owner[at(x, y)] = k.from;
+            }
+    }
+
     PuzzleSheet sheet;
     sheet.picture = {picture};
     for (std::size_t k = 0; k < n; ++k) {
@@ -114,11 +158,21 @@ PuzzleSheet CutPuzzle(const Image& picture, const std::vector<std::pair<double, 
     Image faint = picture;
     Fade(faint, 0.28f);
     DrawOver(inside, faint, 0, 0);
-    Image lines(w, h);
-    const Rgba ink = kSlate.Premultiplied(0.7f);
+    // Cut lines: pixels with a neighbour of another piece, grown into a smooth line.
+    Image border(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int o = owner[at(x, y)];
+            const bool edge =
+                (x + 1 < w && owner[at(x + 1, y)] != o) || (y + 1 < h && owner[at(x, y + 1)] != o);
+            if (edge) border.At(x, y) = Rgba{1, 1, 1, 1};
+        }
+    Image lines = Grown(border, 1.5f, kSlate);
+    Fade(lines, 0.7f);
     for (std::size_t i = 0; i < lines.Pixels().size(); ++i) {
-        const float a = std::clamp(2.5f - toEdge[i] * 2.0f + 0.5f, 0.0f, 1.0f) * picture.Pixels()[i].a;
-        lines.Pixels()[i] = {ink.r * a, ink.g * a, ink.b * a, ink.a * a};
+        Rgba& p = lines.Pixels()[i];
+        const float a = picture.Pixels()[i].a;
+        p = {p.r * a, p.g * a, p.b * a, p.a * a};
     }
     DrawOver(inside, lines, 0, 0);
     DrawOver(board, inside, frame, frame);
