@@ -238,7 +238,8 @@ Sprite Effect(std::string_view kind) {
 Sprite Hand(Context& ctx) {
     const Image art = Rotate(EmojiArt(ctx, 0x1F446, Px(1.15)), -12.0f);
     Sprite s{Sticker(art, 9.0f)};
-    // The pivot is the fingertip: the middle of the topmost solid row.
+    // The pivot is the fingertip: the middle of the topmost solid row, moved down past the white
+    // border (9 px) onto the finger itself.
     const Image& img = s.image;
     for (int y = 0; y < img.Height(); ++y) {
         double sum = 0;
