@@ -365,7 +365,8 @@ std::vector<Entry> Catalogue() {
     for (const Picture& p : kWords)
         add("Sprites/words/word_objects", p.name, p.shows,
             [p](Context& c) { return p.emoji == 0 ? Starfish() : EmojiSticker(c, p.emoji, 2.4); });
-    add("Sprites/words", "slot", "a dashed letter slot", [](Context&) { return LetterSlot(); });
+    add("Sprites/words", "slot", "a letter slot: white, with a slate rim and a base line",
+        [](Context&) { return LetterSlot(); });
     for (const Picture& p : kSimilar)
         add("Sprites/simillar_objects/Main", p.name, p.shows,
             [p](Context& c) { return EmojiSticker(c, p.emoji, 1.5); });
