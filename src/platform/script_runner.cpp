@@ -110,6 +110,17 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
+// True if `text` is a JSON pointer into the dump ("/store/key").
+bool IsJsonPointer(const std::string& text) {
+    if (!text.starts_with('/')) return false;
+    try {
+        nlohmann::json::json_pointer{text};
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+}
+
 std::string Shown(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -464,8 +475,8 @@ ScriptExpectation ParseExpectation(const Words& args) {
     } else if (auto with = kWithSubject.find(head); with != kWithSubject.end() && opAt == 2) {
         q.kind = with->second;
         q.subject = args[1].text;
-        if (q.kind == Kind::DumpPointer && !q.subject.starts_with('/')) {
-            throw ScriptError("a dump pointer starts with '/': " + q.subject);
+        if (q.kind == Kind::DumpPointer && !IsJsonPointer(q.subject)) {
+            throw ScriptError("not a dump pointer (/key/key/..., with ~0 for ~ and ~1 for /): " + q.subject);
         }
     } else if (auto on = kOnObject.find(head);
                on != kOnObject.end() && opAt == 3 && args[1].text.starts_with('@')) {
