@@ -14,25 +14,19 @@ bool autoplay = false;
 int autoplayGames = 16;
 
 int RunAutoplayMode(const AppOptions& options) {
-    std::unique_ptr<platform::Backend> backend;
-    std::string error;
-    if (options.headless) {
-        backend = MakeHeadlessBackend(options);
-    } else if (!(backend = MakeWindowBackend(options, error))) {
-        std::cerr << "playroom: cannot open a window: " << error << "\n";
-        return 1;
-    }
-    auto engine = MakeEngine(options, std::move(backend));
-    engine->Scenes().LoadScene(StartScene(*engine, options).value_or(0));
+    int exitCode = 0;
+    Game game = OpenGame(options, std::cerr, exitCode);
+    if (!game) return exitCode;
+    platform::Engine& engine = *game.engine;
     robot::AutoplayOptions robotOptions;
     robotOptions.seed = options.seed;
     robotOptions.games = autoplayGames;
     bool allPlayed = true;
     const auto runs = robot::RunAutoplay(
-        *engine, robotOptions,
+        engine, robotOptions,
         [&engine] {
-            engine->Step();
-            engine->GetBackend().WaitForNextFrame();
+            engine.Step();
+            engine.GetBackend().WaitForNextFrame();
         },
         [&allPlayed](const robot::GameRun& run) {
             std::cout << run.JsonLine() << std::endl;

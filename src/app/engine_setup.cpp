@@ -63,4 +63,30 @@ std::optional<int> StartScene(platform::Engine& engine, const AppOptions& option
     return engine.Scenes().IndexOf(name);
 }
 
+Game OpenGame(const AppOptions& options, std::ostream& err, int& exitCode) {
+    std::unique_ptr<platform::Backend> backend;
+    if (options.headless) {
+        backend = MakeHeadlessBackend(options);
+    } else {
+        std::string error;
+        backend = MakeWindowBackend(options, error);
+        if (!backend) {
+            err << "playroom: cannot open a window: " << error << "\n";
+            exitCode = 1;
+            return {};
+        }
+    }
+    Game game;
+    game.engine = MakeEngine(options, std::move(backend));
+    const auto scene = StartScene(*game.engine, options);
+    if (!scene) {
+        err << "playroom: no scene is registered as " << (options.scene.empty() ? "0" : options.scene) << "\n";
+        exitCode = options.scene.empty() ? 1 : 2;
+        return {};
+    }
+    if (!options.headless) game.audio = platform::SdlAudioDevice::Open(game.engine->Audio(), game.engine->GetLog());
+    game.engine->Scenes().LoadScene(*scene);
+    return game;
+}
+
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "platform/engine.h"
 #include "platform/headless_backend.h"
+#include "platform/sdl_audio_device.h"
 
 namespace app {
 
@@ -25,5 +26,16 @@ std::unique_ptr<platform::Engine> MakeEngine(const AppOptions& options,
                                              std::unique_ptr<platform::Backend> backend);
 // The scene to open: the one --scene names (an index or a name), else 0; nullopt if it is not registered.
 std::optional<int> StartScene(platform::Engine& engine, const AppOptions& options);
+// A running game: the engine and, in a window, the audio device that pulls from its mixer.
+struct Game {
+    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<platform::SdlAudioDevice> audio;  // declared last: it closes before the engine goes
+
+    explicit operator bool() const { return engine != nullptr; }
+    platform::Engine* operator->() const { return engine.get(); }
+};
+// The game as the command line asks for it — headless or in a window with sound, every scene registered,
+// the start scene loading — or an empty Game after writing why to `err`, with the exit code in `exitCode`.
+Game OpenGame(const AppOptions& options, std::ostream& err, int& exitCode);
 
 }  // namespace app

@@ -13,22 +13,16 @@ namespace {
 int monkeyEvents = 0;
 
 int RunMonkeyMode(const AppOptions& options) {
-    std::unique_ptr<platform::Backend> backend;
-    std::string error;
-    if (options.headless) {
-        backend = MakeHeadlessBackend(options);
-    } else if (!(backend = MakeWindowBackend(options, error))) {
-        std::cerr << "playroom: cannot open a window: " << error << "\n";
-        return 1;
-    }
-    auto engine = MakeEngine(options, std::move(backend));
-    engine->Scenes().LoadScene(StartScene(*engine, options).value_or(0));
+    int exitCode = 0;
+    Game game = OpenGame(options, std::cerr, exitCode);
+    if (!game) return exitCode;
+    platform::Engine& engine = *game.engine;
     robot::MonkeyOptions monkey;
     monkey.events = monkeyEvents;
     monkey.seed = options.seed;
-    const robot::MonkeyReport report = robot::RunMonkey(*engine, monkey, [&engine] {
-        engine->Step();
-        engine->GetBackend().WaitForNextFrame();
+    const robot::MonkeyReport report = robot::RunMonkey(engine, monkey, [&engine] {
+        engine.Step();
+        engine.GetBackend().WaitForNextFrame();
     });
     std::cout << report.Summary() << std::endl;
     return report.violations.empty() ? 0 : 1;

@@ -12,25 +12,13 @@
 // release goes to it wherever the pointer is; nothing goes to it once it is inactive or destroyed.
 #pragma once
 
-#include "area_shape.h"
-#include "component.h"
+#include "area.h"
 
 namespace platform {
 
-class PressArea : public Component {
+class PressArea : public Area {
 public:
-    PressArea() = default;
-    explicit PressArea(AreaShape shape) : shape_(shape) {}
-
-    const AreaShape& Shape() const { return shape_; }
-    void SetShape(const AreaShape& shape) { shape_ = shape; }
-    // The area's current world form.
-    WorldArea InWorld() const { return WorldArea::Of(shape_, Object()); }
-
-    void Inspect(Inspector& inspector) const override;
-
-private:
-    AreaShape shape_;
+    using Area::Area;
 };
 
 }  // namespace platform

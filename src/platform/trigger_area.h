@@ -8,25 +8,13 @@
 // area is gone by then. Pairs are reported in creation order of the areas.
 #pragma once
 
-#include "area_shape.h"
-#include "component.h"
+#include "area.h"
 
 namespace platform {
 
-class TriggerArea : public Component {
+class TriggerArea : public Area {
 public:
-    TriggerArea() = default;
-    explicit TriggerArea(AreaShape shape) : shape_(shape) {}
-
-    const AreaShape& Shape() const { return shape_; }
-    void SetShape(const AreaShape& shape) { shape_ = shape; }
-    // The area's current world form.
-    WorldArea InWorld() const { return WorldArea::Of(shape_, Object()); }
-
-    void Inspect(Inspector& inspector) const override;
-
-private:
-    AreaShape shape_;
+    using Area::Area;
 };
 
 }  // namespace platform
