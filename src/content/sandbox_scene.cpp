@@ -143,7 +143,11 @@ private:
     int contacts_ = 0;  // contacts begun, ever
 };
 
-// Calls `call` at its start and then every `seconds` of game time.
+// The sandbox shows its motions for this long, then rests: a screen at rest must cost almost nothing,
+// and the sandbox is where that is measured.
+constexpr double kMotionSeconds = 9;
+
+// Calls `call` at its start and then every `seconds` of game time, while the sandbox is in motion.
 class Every : public Component {
 public:
     Every(float seconds, std::function<void()> call) : seconds_(seconds), call_(std::move(call)) {}
@@ -153,7 +157,8 @@ protected:
 
 private:
     Routine Repeat() {
-        for (;;) {
+        const double end = GetEngine().Time().Time() + kMotionSeconds;
+        while (GetEngine().Time().Time() < end) {
             call_();
             co_await WaitScaled{seconds_};
         }
@@ -162,14 +167,19 @@ private:
     std::function<void()> call_;
 };
 
-// Moves its object around `center` once every `period` seconds of game time.
+// Moves its object around `center` once every `period` seconds of game time, while the sandbox is in
+// motion.
 class Orbit : public Component {
 public:
     Orbit(Vec2 center, float radius, float period) : center_(center), radius_(radius), period_(period) {}
 
 protected:
-    void Start() override { Place(); }
+    void Start() override {
+        end_ = GetEngine().Time().Time() + kMotionSeconds;
+        Place();
+    }
     void Update() override {
+        if (GetEngine().Time().Time() >= end_) return;
         angle_ += GetEngine().Time().DeltaTime() * 2 * 3.14159265f / period_;
         Place();
     }
@@ -182,6 +192,7 @@ private:
     Vec2 center_;
     float radius_, period_;
     float angle_ = 0;
+    double end_ = 0;
 };
 
 // ---- layout
