@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameManager.h"
+#include "content/letter_matching_scene.h"
 #include "content/sandbox_scene.h"
 #include "platform/engine.h"
 
@@ -17,6 +18,7 @@ void RegisterScenes(platform::Engine& engine) {
         scenes.Register(index, "Level" + std::to_string(index),
                         [index](platform::Engine& e) { BuildPlaceholderScene(e, index); });
     }
+    scenes.Register(static_cast<int>(GameManager::Scenes::LETTER_1), "Level2", BuildLetterMatchingScene);
     scenes.Register(kSampleLevelScene, "SampleLevel", BuildSampleLevelScene);
     RegisterSandbox(engine);
 }
