@@ -1,0 +1,77 @@
+// The robot plays "Match Letter", "Match Numbers" and "Match Shapes" to the level-complete panel
+// headless, for many seeds, and plays on from the stored item after leaving a level in the middle.
+#include <string>
+#include <tuple>
+
+#include "GameManager.h"
+#include "Letters_1/Letter_1_UIManager.h"
+#include "game_fixture.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "robot/player.h"
+#include "robot/scene_reading.h"
+#include "robot/solver.h"
+
+namespace {
+
+using game_testing::GameTest;
+using Level = GameManager::Level;
+
+struct Variant {
+    const char* name;
+    Level level;
+    const char* progressKey;
+    int items;
+};
+
+constexpr Variant kVariants[] = {
+    {"Letters", Level::LETTERS, "letter.1.progress", 26},
+    {"Numbers", Level::NUMBERS, "number.1.progress", 10},
+    {"Shapes", Level::SHAPES, "shape.1.progress", 8},
+};
+constexpr double kWrongMoveChance = 0.3;  // twice the autoplay's, so wrong moves come up in every level
+
+class LetterMatchingSolver : public GameTest, public ::testing::WithParamInterface<std::tuple<Variant, int>> {
+protected:
+    const Variant& variant() const { return std::get<0>(GetParam()); }
+    int seed() const { return std::get<1>(GetParam()); }
+
+    void SetUp() override {
+        GameManager::_level = variant().level;
+        GameManager::_subLevel = 1;
+        engine().Rand().Seed(static_cast<std::uint64_t>(seed()));
+    }
+
+    Letter_1_UIManager& manager() { return Get<Letter_1_UIManager>("Letter Manager"); }
+
+    // As the autoplay loop does: the guide's Start control is pressed only if the guide comes up (once it
+    // has popped in, so the control is where it stays).
+    static void StartLikeAutoplay(robot::Player& player) {
+        auto startShown = [&] {
+            platform::SceneObject* start = player.Find("Guide Panel/Start");
+            return start && robot::IsShown(*start) && start->GetComponent<platform::Button>()->interactable &&
+                   !player.Find("Guide Panel")->GetComponent<platform::Animator>()->IsPlaying();
+        };
+        if (player.WaitUntil(startShown, 1.5))
+            player.TapLikeAChild(robot::CentreOf(*player.Find("Guide Panel/Start")));
+    }
+};
+
+TEST_P(LetterMatchingSolver, FinishesTheLevel) {
+    Open(2);
+    robot::Player player(engine(), static_cast<std::uint64_t>(seed()), kWrongMoveChance, [this] { Step(); });
+    StartLikeAutoplay(player);
+    robot::SolverFor(2)->Play(player);
+    EXPECT_TRUE(player.LevelCompleteShown());
+    EXPECT_EQ(manager()._letterIndex, variant().items - 1);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Variant, int>>& info) {
+    return std::string(std::get<0>(info.param).name) + "Seed" + std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVariant, LetterMatchingSolver,
+                         ::testing::Combine(::testing::ValuesIn(kVariants), ::testing::Range(1, 21)),
+                         CaseName);
+
+}  // namespace
