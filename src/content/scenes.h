@@ -18,6 +18,7 @@ void RegisterScenes(platform::Engine& engine);
 void BuildStartupScene(platform::Engine& engine);
 void BuildMenuScene(platform::Engine& engine);
 void BuildSampleLevelScene(platform::Engine& engine);
+void BuildBalloonPopScene(platform::Engine& engine);
 // A "coming soon" level on the common furniture, for a mini-game scene not built yet.
 void BuildPlaceholderScene(platform::Engine& engine, int sceneIndex);
 

@@ -1,0 +1,151 @@
+#include "content/balloon_templates.h"
+
+#include <string>
+#include <utility>
+
+#include "Balloons/Balloon.h"
+#include "Balloons/BalloonLetter.h"
+#include "Util/Utils.h"
+#include "content/art.h"
+#include "platform/animation_clips.h"
+#include "platform/animator.h"
+#include "platform/audio_source.h"
+#include "platform/clip_animation.h"
+#include "platform/engine.h"
+#include "platform/particle_effect.h"
+#include "platform/press_area.h"
+#include "platform/sprite_renderer.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+// What differs between the kinds of balloon; everything else is shared.
+struct BalloonDef {
+    std::string body;  // sprite name under `bodyPath`
+    std::string bodyPath;
+    float pressRadius = 0.9f;  // world units around the body's centre (the sprites' pivot)
+    bool carriesPicture = false;
+};
+
+constexpr float kEntryVolume = 0.4f;
+constexpr float kFloatPeriod = 2.6f;  // seconds of one bob and sway
+
+// ---- animations
+
+// The balloon's own answers, on game time so they freeze with a paused game.
+void BalloonAnimations(SceneObject& balloon) {
+    auto& animator = balloon.AddComponent<Animator>();
+    animator.updateMode = UpdateMode::GameTime;
+    animator.AddClip("enter", clips::PopIn(0.35f));
+    animator.AddClip("pop", clips::PopOut(0.18f));
+    animator.AddClip("die", clips::Together("die", {clips::Shake(0.18f, 0.45f), clips::Wobble(9, 0.5f)}));
+    animator.AddClip("exit", clips::Together("exit", {clips::SlideOut({0, 9}, 1.1f), clips::FadeOut(1.1f)}));
+    animator.entryState = "enter";
+}
+
+// Bobbing up and down while swaying a little on the string, for as long as the balloon lives. It plays
+// on the body, so it goes on under the balloon's own answers.
+AnimationClip Float() {
+    AnimationClip sway{.name = "sway",
+                       .duration = kFloatPeriod,
+                       .tracks = {RotationTrack{{0, 0},
+                                                {kFloatPeriod * 0.25f, 3, Ease::InOut},
+                                                {kFloatPeriod * 0.75f, -3, Ease::InOut},
+                                                {kFloatPeriod, 0, Ease::InOut}}},
+                       .loop = true};
+    return clips::Together("float", {clips::Float(0.12f, kFloatPeriod), std::move(sway)});
+}
+
+// A burst of gold stars where the picture leaves its balloon; they stay where they were thrown.
+ParticleSettings Sparkles(Engine& engine) {
+    ParticleSettings look;
+    look.burstCount = 22;
+    look.duration = 0.1f;
+    look.lifetime = {0.45f, 0.85f};
+    look.speed = {2.0f, 4.0f};
+    look.gravity = 2.5f;
+    look.startSize = 0.32f;
+    look.endSize = 0.06f;
+    look.startColor = Color::FromBytes(255, 205, 50);
+    look.endColor = Color::FromBytes(231, 43, 138, 0);
+    look.sprite = Art(engine, "Sprites/effects", "star");
+    look.sortingOrder = 12;
+    return look;
+}
+
+// ---- the balloon
+
+void BuildPicture(SceneObject& body, Balloon& balloon) {
+    Engine& engine = body.GetEngine();
+    SceneObject& picture = engine.CreateObject("Picture", &body);
+    picture.AddComponent<SpriteRenderer>().sortingOrder = 1;
+    auto& animator = picture.AddComponent<Animator>();
+    animator.updateMode = UpdateMode::GameTime;
+    // A turn, not a swell: a shape picture's shrink in flight is its own scale.
+    animator.AddClip("poped", clips::Wobble(15, 0.5f));
+    picture.AddComponent<ParticleEffect>(Sparkles(engine));
+    picture.AddComponent<BalloonLetter>();
+    balloon._balloonLetterObj = &picture;
+}
+
+void BuildBalloon(SceneObject& root, const BalloonDef& def, Balloon& balloon) {
+    Engine& engine = root.GetEngine();
+    root.AddComponent<PressArea>(AreaShape::Circle(def.pressRadius));
+    auto& audio = root.AddComponent<AudioSource>();
+    audio.clip = Sound(engine, "entry");
+    audio.SetVolume(kEntryVolume);
+    audio.playOnAwake = true;
+    balloon._matchAudio = Sound(engine, "pop");
+    balloon._unMatchedAudio = Sound(engine, "wrong");
+    BalloonAnimations(root);
+
+    SceneObject& body = engine.CreateObject("Body", &root);
+    body.AddComponent<SpriteRenderer>(Art(engine, def.bodyPath, def.body));
+    auto& bob = body.AddComponent<ClipAnimation>(Float(), true);
+    bob.updateMode = UpdateMode::GameTime;
+    if (def.carriesPicture) BuildPicture(body, balloon);
+}
+
+Template PictureBalloon(std::string name, std::string body) {
+    return Template(std::move(name), [body = std::move(body)](SceneObject& root) {
+        auto& balloon = root.AddComponent<Balloon>();
+        balloon.isColorBallloon = false;
+        BuildBalloon(root, {body, "Sprites/balloons/picture", 1.05f, true}, balloon);
+    });
+}
+
+}  // namespace
+
+Template ColorBalloonTemplate(GameColor color) {
+    const std::string name = Utils::GetColorText(color);
+    return Template("Balloon " + name, [color, name](SceneObject& root) {
+        auto& balloon = root.AddComponent<Balloon>();
+        balloon.isColorBallloon = true;
+        balloon._colorIndex = color;
+        // A colour balloon waits where it is put: a balloon of the asked colour that drifted off the top
+        // before it was popped would leave its round impossible to finish.
+        balloon._moveUp = false;
+        BuildBalloon(root, {name, "Sprites/balloons/color", 0.9f, false}, balloon);
+    });
+}
+
+std::array<Template, kGameColorCount> ColorBalloonTemplates() {
+    std::array<Template, kGameColorCount> templates;
+    for (int i = 0; i < kGameColorCount; ++i) {
+        templates[static_cast<std::size_t>(i)] = ColorBalloonTemplate(static_cast<GameColor>(i));
+    }
+    return templates;
+}
+
+Template LetterBalloonTemplate() {
+    return PictureBalloon("Letter Balloon", "letter");
+}
+
+Template ShapeBalloonTemplate() {
+    return PictureBalloon("Shape Balloon", "shape");
+}
+
+}  // namespace content

@@ -1,0 +1,23 @@
+// The balloon templates: a colour balloon per GameColor, and the rising letter and shape balloons that
+// carry a picture. Every balloon pops in when it appears, bobs and sways gently on its string, shakes
+// its head at a wrong tap, bursts at a right one and flies off when sent away.
+#pragma once
+
+#include <array>
+
+#include "Util/GameColor.h"
+#include "platform/template.h"
+
+namespace content {
+
+// The balloon of `color`: it stays where it is placed, bobbing, until it is popped or sent away, so a
+// round can always be finished.
+platform::Template ColorBalloonTemplate(GameColor color);
+// The seven colour balloons in GameColor order.
+std::array<platform::Template, kGameColorCount> ColorBalloonTemplates();
+// A rising balloon with a letter picture (child "Body/Picture") that flies off when it is tapped rightly.
+platform::Template LetterBalloonTemplate();
+// The same with a shape picture, on the cream balloon.
+platform::Template ShapeBalloonTemplate();
+
+}  // namespace content
