@@ -13,6 +13,8 @@
 namespace platform {
 
 // Pixels made at run time (text glyphs, generated shapes). `id` is unique per content, for caching.
+// Transparent pixels carry the colour their edges should fade to (white for glyphs and dots), so the
+// backend can filter them without a clean-up pass.
 struct PixelImage {
     std::uint64_t id = 0;
     int width = 0, height = 0;

@@ -17,6 +17,9 @@ public:
     // earlier-created before later. The UI layer ignores it and draws depth first through the
     // hierarchy, later siblings on top.
     virtual int SortingOrder() const { return 0; }
+    // Called on every drawable of the frame before any AppendTo: the place to make what several
+    // drawables share (a text adds its glyphs to its font's atlas here, so the frame uses one atlas).
+    virtual void PrepareDraw() const {}
     // Appends this component's triangles (world units) to `list`.
     virtual void AppendTo(DrawList& list) const = 0;
 };

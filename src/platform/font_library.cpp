@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kPadding = 1;  // transparent pixels around every glyph, so filtering never bleeds
 constexpr int kFirstAtlasSide = 256;
+// Glyphs are white shapes in the alpha channel; empty texels are white too, so filtering at a glyph's
+// edge fades its own colour out instead of darkening it.
+constexpr std::uint32_t kEmptyTexel = 0x00FFFFFFu;
 
 // A face fontconfig picks for a family: its file and the family name it gives.
 struct Match {
@@ -75,7 +78,7 @@ struct Font::Impl {
     std::unordered_map<char32_t, Glyph> glyphs;
 
     int width = kFirstAtlasSide, height = kFirstAtlasSide;
-    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kFirstAtlasSide * kFirstAtlasSide, 0);
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kFirstAtlasSide * kFirstAtlasSide, kEmptyTexel);
     std::vector<Shelf> shelves;
     int shelvesBottom = kPadding;
     std::shared_ptr<const PixelImage> snapshot;
@@ -88,7 +91,7 @@ struct Font::Impl {
     void Grow() {
         const int newWidth = width <= height ? width * 2 : width;
         const int newHeight = width <= height ? height : height * 2;
-        std::vector<std::uint32_t> grown(static_cast<std::size_t>(newWidth) * newHeight, 0);
+        std::vector<std::uint32_t> grown(static_cast<std::size_t>(newWidth) * newHeight, kEmptyTexel);
         for (int y = 0; y < height; ++y) {
             std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
                         grown.begin() + static_cast<std::ptrdiff_t>(y) * newWidth);

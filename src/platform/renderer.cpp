@@ -40,6 +40,8 @@ const DrawList& Renderer::BuildList() {
     building_.clear = clear_;
     building_.halfHeight = Camera::kHalfHeight;
     building_.commands.clear();
+    for (const WorldItem& item : world_) item.drawable->PrepareDraw();
+    for (const Drawable* drawable : ui_) drawable->PrepareDraw();
     for (const WorldItem& item : world_) item.drawable->AppendTo(building_);
     for (const Drawable* drawable : ui_) drawable->AppendTo(building_);
     return building_;

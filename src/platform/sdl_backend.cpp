@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -192,7 +193,6 @@ std::optional<RectCopy> AsRect(const std::vector<SDL_Vertex>& vertices, const in
 
 // A texture of a straight-alpha RGBA32 surface (bled in place), filtered linearly.
 SDL_Texture* UploadRgba(SDL_Renderer* renderer, SDL_Surface* rgba) {
-    BleedIntoTransparent(static_cast<Uint8*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -404,7 +404,50 @@ void SdlBackend::WaitForNextFrame() {
 
 // World units to output pixels: the camera's centre at the screen's centre, y up in the world and down on
 // the screen, `halfHeight` units from the centre to the top edge.
+void SdlBackend::LoadNewSprites(const DrawList& list) {
+    std::vector<const Sprite*> fresh;
+    for (const DrawCommand& command : list.commands) {
+        const Sprite* sprite = command.texture.sprite;
+        if (!sprite || spriteTextures_.contains(sprite->file.native())) continue;
+        if (std::none_of(fresh.begin(), fresh.end(), [&](const Sprite* s) { return s->file == sprite->file; })) {
+            fresh.push_back(sprite);
+        }
+    }
+    if (fresh.empty()) return;
+    // Decoding a PNG is pure pixel work, so a scene's pictures decode in parallel; textures are made here,
+    // on the thread that owns the renderer.
+    std::vector<SDL_Surface*> surfaces(fresh.size(), nullptr);
+    std::atomic<std::size_t> next{0};
+    auto decode = [&] {
+        for (std::size_t i = next++; i < fresh.size(); i = next++) {
+            surfaces[i] = LoadRgba(fresh[i]->file);
+            if (surfaces[i]) {
+                BleedIntoTransparent(static_cast<Uint8*>(surfaces[i]->pixels), surfaces[i]->w, surfaces[i]->h,
+                                     surfaces[i]->pitch);
+            }
+        }
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(fresh.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::thread> workers;
+    for (std::size_t i = 0; i < helpers; ++i) workers.emplace_back(decode);
+    decode();
+    for (std::thread& worker : workers) worker.join();
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        CachedTexture& cached = spriteTextures_[fresh[i]->file.native()];
+        if (surfaces[i]) {
+            cached.texture = UploadRgba(renderer_, surfaces[i]);
+            SDL_FreeSurface(surfaces[i]);
+        }
+        if (!cached.texture) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "sprite %s/%s not drawn: %s", fresh[i]->resourcePath.c_str(),
+                        fresh[i]->name.c_str(), SDL_GetError());
+        }
+    }
+}
+
 void SdlBackend::Draw(const DrawList& list) {
+    LoadNewSprites(list);
     SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b), 255);
     SDL_RenderClear(renderer_);
     const float pixelsPerUnit = screen_.y / (2 * list.halfHeight);
@@ -477,8 +520,9 @@ SDL_Texture* SdlBackend::Upload(const PixelImage& image) {
                        image.rgba.size() == static_cast<std::size_t>(image.width) * image.height;
     SDL_Texture* texture = nullptr;
     if (sized) {
-        std::vector<std::uint32_t> copy = image.rgba;  // bled below; the image stays as made
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), image.width, image.height, 32,
+        // Run-time images come with their edge colours in place (draw_list.h): uploaded as they are.
+        auto* pixels = const_cast<std::uint32_t*>(image.rgba.data());  // SDL only reads them
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32,
                                                                   image.width * 4, SDL_PIXELFORMAT_RGBA32);
         if (surface) {
             texture = UploadRgba(renderer_, surface);
@@ -506,32 +550,25 @@ SDL_Texture* SdlBackend::TextureFor(const TextureRef& ref) {
         it->second.lastUsed = presents_;
         return it->second.texture;
     }
-    auto [it, added] = spriteTextures_.try_emplace(ref.sprite->file.native());
-    if (added) {
-        if (SDL_Surface* surface = LoadRgba(ref.sprite->file)) {
-            it->second.texture = UploadRgba(renderer_, surface);
-            SDL_FreeSurface(surface);
-        }
-        if (!it->second.texture) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "sprite %s/%s not drawn: %s",
-                        ref.sprite->resourcePath.c_str(), ref.sprite->name.c_str(), SDL_GetError());
-        }
-    }
+    // LoadNewSprites made every sprite of the frame a texture (or found it missing) before drawing began.
+    auto it = spriteTextures_.find(ref.sprite->file.native());
+    if (it == spriteTextures_.end()) return nullptr;
     it->second.lastUsed = presents_;
     return it->second.texture;
 }
 
 void SdlBackend::DropUnusedTextures() {
-    auto sweep = [this](auto& cache) {
-        std::erase_if(cache, [this](const auto& entry) {
+    auto sweep = [this](auto& cache, std::uint64_t keep) {
+        std::erase_if(cache, [this, keep](const auto& entry) {
             const CachedTexture& cached = entry.second;
-            if (!cached.texture || cached.lastUsed + kKeepPresents >= presents_) return false;
+            if (!cached.texture || cached.lastUsed + keep >= presents_) return false;
             SDL_DestroyTexture(cached.texture);
             return true;
         });
     };
-    sweep(spriteTextures_);
-    sweep(imageTextures_);
+    sweep(spriteTextures_, kKeepPresents);
+    // A run-time image left out of the last frame has mostly been replaced (a glyph atlas that grew).
+    sweep(imageTextures_, 1);
 }
 
 void SdlBackend::DropAllTextures() {

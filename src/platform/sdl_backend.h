@@ -91,6 +91,8 @@ private:
     SdlBackend() = default;
     void RefreshScreenSize();
     void Draw(const DrawList& list);
+    // Decodes every sprite of `list` that has no texture yet, several files at a time, and uploads them.
+    void LoadNewSprites(const DrawList& list);
     void DrawTriangles(SDL_Texture* texture, const int* indices, std::size_t count);
     void DrawSoftware(SDL_Texture* texture, const std::vector<int>& indices);
     SDL_Texture* TextureFor(const TextureRef& ref);

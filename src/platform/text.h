@@ -11,7 +11,7 @@
 // Layout: lines break at '\n' and, with `wrap`, between words where a line would pass the rect's width
 // (a word is never split; one wider than the rect overflows it). Lines are aligned in the rect; the
 // block of lines is aligned top, middle or bottom and may overflow the rect's height. Glyphs are
-// rasterised at twice the canvas resolution, the density the sprites are baked at.
+// rasterised at the canvas resolution (one pixel per canvas unit, a 1080-line screen's).
 //
 // A text takes no presses: a button under it gets them.
 #pragma once
@@ -35,7 +35,9 @@ enum class VerticalAlign { Top, Middle, Bottom };
 class Text : public Component, public Drawable {
 public:
     static constexpr Color kDefaultColor{0.2f, 0.2f, 0.2f, 1};
-    static constexpr float kOversample = 2;  // glyph pixels per canvas unit
+    // Glyph pixels per canvas unit: a 1080-line screen shows one canvas unit per pixel, so glyphs are crisp
+    // there and on anything smaller, and the atlases stay small.
+    static constexpr float kOversample = 1;
 
     std::string text;  // UTF-8
     Color color = kDefaultColor;
@@ -58,6 +60,8 @@ public:
     Font* GetFont() const;
 
     Layer DrawLayer() const override { return Layer::Ui; }
+    // Lays the glyphs out, adding any new ones to the font's atlas.
+    void PrepareDraw() const override { Vertices(); }
     // One command of the quads, textured with the font's atlas; nothing at alpha 0 or scale 0.
     void AppendTo(DrawList& list) const override;
 

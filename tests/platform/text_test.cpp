@@ -75,8 +75,8 @@ TEST_F(TextTest, OneQuadPerVisibleGlyphPlacedByAndikaMetrics) {
     Font* font = text.GetFont();
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->Family(), "Andika");
-    EXPECT_EQ(font->PixelSize(), 100) << "rasterised at twice the canvas resolution";
-    const float s = 0.5f;  // canvas units per font pixel
+    EXPECT_EQ(font->PixelSize(), static_cast<int>(50 * Text::kOversample)) << "rasterised at the text's resolution";
+    const float s = 1 / Text::kOversample;  // canvas units per font pixel
     const Glyph& a = font->GetGlyph(U'A');
     const Glyph& b = font->GetGlyph(U'B');
     const Glyph& space = font->GetGlyph(U' ');
@@ -114,7 +114,7 @@ TEST_F(TextTest, AlignmentPlacesTheBlockInTheRect) {
     Text& text = MakeText("HI", 60);
     Font* font = text.GetFont();
     ASSERT_NE(font, nullptr);
-    const float s = 0.5f;
+    const float s = 1 / Text::kOversample;
     const float ascent = font->Ascent() * s, descent = font->Descent() * s;
     const Glyph& h = font->GetGlyph(U'H');
     const Glyph& i = font->GetGlyph(U'I');
@@ -142,7 +142,9 @@ TEST_F(TextTest, LinesBreakAtNewlinesAndBetweenWordsWhenWrapping) {
         const auto& v = text.Vertices();
         for (std::size_t q = 0; q < v.size(); q += 4) {
             const float baseline = v[q + 3].position.y;  // capitals stand on the base line
-            if (std::none_of(tops.begin(), tops.end(), [&](float t) { return std::abs(t - baseline) < 1; })) {
+            // Glyph bottoms sit on the base line to within a font pixel or so; lines are a line skip apart.
+            const float samePixel = 2 / Text::kOversample;
+            if (std::none_of(tops.begin(), tops.end(), [&](float t) { return std::abs(t - baseline) < samePixel; })) {
                 tops.push_back(baseline);
             }
         }
@@ -150,13 +152,13 @@ TEST_F(TextTest, LinesBreakAtNewlinesAndBetweenWordsWhenWrapping) {
     };
     EXPECT_EQ(text.Vertices().size(), 9u * 4);
     EXPECT_EQ(lineCount(), 2u);
-    const float lineSkip = text.GetFont()->LineSkip() * 0.5f;
+    const float lineSkip = text.GetFont()->LineSkip() / Text::kOversample;
     EXPECT_NEAR(text.Vertices()[0].position.y - text.Vertices()[6 * 4].position.y, lineSkip, 1e-3);
 
     RectTransform& rect = Rect(text.Object());
     rect.SetSize({120, 200});  // one word a line
     EXPECT_EQ(lineCount(), 3u);
-    EXPECT_NEAR(text.Vertices()[3 * 4].position.x, text.GetFont()->GetGlyph(U'D').minX * 0.5f, 1e-3)
+    EXPECT_NEAR(text.Vertices()[3 * 4].position.x, text.GetFont()->GetGlyph(U'D').minX / Text::kOversample, 1e-3)
         << "the space the line broke at does not indent the next line";
     rect.SetSize({20, 200});  // narrower than a word: words overflow, never split
     EXPECT_EQ(lineCount(), 3u);
