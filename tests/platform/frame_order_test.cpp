@@ -20,7 +20,7 @@ public:
     std::string name_;
 
 protected:
-    void Note(const std::string& what) { journal.push_back(name_ + ":" + what); }
+    void Note(const std::string& what) { journal.push_back(name_ + ':' + what); }
     void Start() override {
         Note("start");
         StartRoutine(Tick());
@@ -90,7 +90,7 @@ TEST_F(FrameOrder, SceneBuildDefersEnableUntilBuiltAndStartsNextFrame) {
     engine().Scenes().Register(0, "first", [](Engine& e) {
         SceneObject& o = e.CreateObject("o");
         auto& r = o.AddComponent<Recorder>("unnamed");
-        r.name_ = "o";  // content fills fields in after creating the component
+        r.name_ = std::string(1, 'o');  // content fills fields in after creating the component
         SceneObject& hidden = e.CreateObject("hidden");
         hidden.AddComponent<Recorder>("hidden");
         hidden.SetActive(false);
