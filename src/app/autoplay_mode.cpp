@@ -19,7 +19,7 @@ int RunAutoplayMode(const AppOptions& options) {
     if (!game) return exitCode;
     platform::Engine& engine = *game.engine;
     robot::AutoplayOptions robotOptions;
-    robotOptions.seed = options.seed;
+    robotOptions.seed = engine.Options().seed;
     robotOptions.games = autoplayGames;
     bool allPlayed = true;
     const auto runs = robot::RunAutoplay(

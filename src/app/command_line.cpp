@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <limits>
+#include <random>
 
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -39,7 +40,7 @@ platform::EngineOptions ToEngineOptions(const AppOptions& options) {
     platform::EngineOptions engine;
     engine.assetsDir = options.assetsDir.empty() ? platform::DefaultAssetsDir() : options.assetsDir;
     engine.dataDir = options.dataDir;
-    engine.seed = options.seed;
+    engine.seed = options.seed ? *options.seed : std::random_device{}();
     engine.deviceModel =
         options.deviceModel.empty() && options.tablet ? std::string(kTabletModel) : options.deviceModel;
     engine.printLevel = platform::ParseLogLevel(options.logLevel).value_or(platform::LogLevel::Warning);

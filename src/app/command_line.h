@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,7 @@ struct AppOptions {
     bool fullscreen = false;
     bool software = false;
     bool tablet = false;  // a tablet model and a 4:3 screen
-    std::uint64_t seed = platform::EngineOptions{}.seed;
+    std::optional<std::uint64_t> seed;  // --seed; without it every launch lays its games out anew
     std::string logLevel = "warning";
     std::string deviceModel;
     std::filesystem::path dataDir;

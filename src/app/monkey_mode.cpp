@@ -19,7 +19,7 @@ int RunMonkeyMode(const AppOptions& options) {
     platform::Engine& engine = *game.engine;
     robot::MonkeyOptions monkey;
     monkey.events = monkeyEvents;
-    monkey.seed = options.seed;
+    monkey.seed = engine.Options().seed;
     const robot::MonkeyReport report = robot::RunMonkey(engine, monkey, [&engine] {
         engine.Step();
         engine.GetBackend().WaitForNextFrame();
