@@ -34,13 +34,14 @@ using namespace platform;
 
 namespace {
 
-// Pieces are baked about 2.1 (letters, numbers) and 2.35 (shapes) units tall; this makes them
-// 2.2–2.5, big enough for a small hand.
-constexpr float kPieceScale = 1.05f;
+// Pieces are baked about 2.1 (letters, numbers) and 2.35 (shapes) units tall with their border and
+// shadow; this shows a capital letter 2.0 tall, big enough for a small hand.
+constexpr float kPieceScale = 1.12f;
 // Generous for small fingers: a little larger than most pieces.
 constexpr Vec2 kPressBox{2.5f, 2.3f};
-// Two such boxes touch while the centres are within 2.1 on both axes, so every tint distance is seen.
-constexpr Vec2 kContactBox{2.0f, 2.0f};
+// Two such boxes touch while the centres are within about 3.1 on both axes: the outline sees the piece
+// come within its tint distance (2.0) and, on a quick drag away, still sees it leave that distance.
+constexpr Vec2 kContactBox{2.8f, 2.8f};
 // The outline rests a little pale and lights up warm while the piece is near.
 constexpr Color kOutlineTint{1, 1, 1, 0.8f};
 constexpr Color kOutlineNear = Color::FromBytes(255, 226, 140);

@@ -1,7 +1,9 @@
 // The robot plays "Match Letter", "Match Numbers" and "Match Shapes" to the level-complete panel
 // headless, for many seeds, and plays on from the stored item after leaving a level in the middle.
+#include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "GameManager.h"
 #include "Letters_1/Letter_1_UIManager.h"
@@ -43,6 +45,21 @@ protected:
     }
 
     Letter_1_UIManager& manager() { return Get<Letter_1_UIManager>("Letter Manager"); }
+    robot::Player MakePlayer(std::function<void()> step) {
+        return robot::Player(engine(), static_cast<std::uint64_t>(seed()), kWrongMoveChance, std::move(step));
+    }
+
+    // A control a child can press once it has come to rest: shown, interactable, its panel settled.
+    static void TapWhenReady(robot::Player& player, const std::string& address) {
+        auto ready = [&] {
+            platform::SceneObject* object = player.Find(address);
+            return object && robot::IsShown(*object) &&
+                   object->GetComponent<platform::Button>()->interactable;
+        };
+        ASSERT_TRUE(player.WaitUntil(ready, 10)) << address;
+        player.Finger().WaitSeconds(0.6);
+        player.TapLikeAChild(robot::CentreOf(*player.Find(address)));
+    }
 
     // As the autoplay loop does: the guide's Start control is pressed only if the guide comes up (once it
     // has popped in, so the control is where it stays).
@@ -59,7 +76,39 @@ protected:
 
 TEST_P(LetterMatchingSolver, FinishesTheLevel) {
     Open(2);
-    robot::Player player(engine(), static_cast<std::uint64_t>(seed()), kWrongMoveChance, [this] { Step(); });
+    robot::Player player = MakePlayer([this] { Step(); });
+    StartLikeAutoplay(player);
+    robot::SolverFor(2)->Play(player);
+    EXPECT_TRUE(player.LevelCompleteShown());
+    EXPECT_EQ(manager()._letterIndex, variant().items - 1);
+    EXPECT_GT(player.WrongMoves(), 0);
+}
+
+TEST_P(LetterMatchingSolver, LeftForTheMenuItResumesAtTheStoredItemAndFinishes) {
+    Open(2);
+    const int leaveAt = variant().items / 2;
+    bool left = false;
+    robot::Player player = MakePlayer([&] {
+        Step();
+        // As the pause panel's Menu control does, as soon as the item `leaveAt` is laid out.
+        if (!left && engine().Scenes().ActiveIndex() == 2 &&
+            engine().Store().GetInt(variant().progressKey) == leaveAt) {
+            left = true;
+            manager().Menu();
+        }
+    });
+    StartLikeAutoplay(player);
+    robot::SolverFor(2)->Play(player);
+    ASSERT_TRUE(left);
+    ASSERT_TRUE(player.WaitUntil([&] { return engine().Scenes().ActiveIndex() == 1; }, 5));
+
+    // Back in through the menu, as a child would; the guide was seen, so play goes on at once.
+    TapWhenReady(player, "Main Screen/Play");
+    TapWhenReady(player, "Level Panel/" + std::string(GameManager::LevelName(variant().level)));
+    TapWhenReady(player, "Sub Level Panel/Game 1");
+    ASSERT_TRUE(player.WaitUntil([&] { return engine().Scenes().ActiveIndex() == 2; }, 5));
+    Step();
+    EXPECT_EQ(manager()._letterIndex, leaveAt);
     StartLikeAutoplay(player);
     robot::SolverFor(2)->Play(player);
     EXPECT_TRUE(player.LevelCompleteShown());
