@@ -68,10 +68,18 @@ private:
         return button && button->interactable ? object : nullptr;
     }
 
+    // Waits for the control, looks at it a moment (a panel may still be moving in), then taps where it
+    // is now.
     bool TapWhenReady(const std::string& address) {
-        if (!player_.WaitUntil([&] { return Pressable(address) != nullptr; }, kPanelTimeout)) return false;
-        player_.TapLikeAChild(CentreOf(*Pressable(address)));
-        return true;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!player_.WaitUntil([&] { return Pressable(address) != nullptr; }, kPanelTimeout)) return false;
+            player_.Finger().Wait(player_.Dice().Range(10, 30));
+            if (platform::SceneObject* control = Pressable(address)) {
+                player_.Finger().Tap(CentreOf(*control));
+                return true;
+            }
+        }
+        return false;
     }
 
     bool WaitForLevelScene() {
@@ -100,7 +108,7 @@ private:
         player_.ResetWrongMoves();
         // The guide comes up a moment after the level opens, unless the level skips it.
         if (player_.WaitUntil([&] { return Pressable("Guide Panel/Start") != nullptr; }, 1.5)) {
-            player_.TapLikeAChild(CentreOf(*Pressable("Guide Panel/Start")));
+            TapWhenReady("Guide Panel/Start");
         }
         auto solver = SolverFor(run.scene);
         if (!solver) {
