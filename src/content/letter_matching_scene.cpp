@@ -130,7 +130,7 @@ AnimationClip CarryOntoOutline() {
     return {.name = "carry",
             .duration = 2.6f,
             .tracks = {OffsetXTrack{{0, -kGuideCarry}, {0.4f, -kGuideCarry}, {1.5f, 0, Ease::InOut}},
-                       OffsetYTrack{{0, 0}, {0.4f, 0}, {0.95f, 45, Ease::Out}, {1.5f, 0, Ease::In}},
+                       OffsetYTrack{{0, 0}, {0.4f, 0}, {0.95f, 25, Ease::Out}, {1.5f, 0, Ease::In}},
                        AlphaTrack{{0, 0}, {0.25f, 1}, {2.2f, 1}, {2.5f, 0}}},
             .loop = true};
 }
@@ -156,7 +156,7 @@ Letter_1_Guide& BuildGuidePicture(Engine& engine, SceneObject& handGroup) {
     const Sprite* hand = Art(engine, "Sprites/ui", "hand");
     const Vec2 fingertip = hand ? hand->pivot : Vec2{0.5f, 0.85f};
     UiImage(handGroup, "Hand",
-            RectDef::At(anchor::kCenter, kGuideOutlineAt + Vec2{25, -40}, {150, 165}, fingertip), hand);
+            RectDef::At(anchor::kCenter, kGuideOutlineAt + Vec2{15, -5}, {120, 132}, fingertip), hand);
     guide._numberSolid = Art(engine, "Sprites/numbers/solid", "1");
     guide._numberOutline = Art(engine, "Sprites/numbers/outline", "1");
     guide._shapeSolid = Art(engine, "Sprites/shapes/solid", "STAR");
@@ -176,6 +176,7 @@ void BuildLetterMatchingScene(Engine& engine) {
     };
     LevelFurniture furniture = BuildLevelFurniture(engine, def);
     guide->_subText = furniture.guideText;
+    guide->_subText->fontSize = 46;  // the longest line, the numbers', on one line
 
     // Piece and outline start before the manager (creation order): they find their renderer and
     // animator then, and the manager's start may already lay out a stored item on them.
@@ -198,7 +199,7 @@ void BuildLetterMatchingScene(Engine& engine) {
     manager.numberSounds = Sound(engine, "narration_numbers");
     manager.shapeSounds = Sound(engine, "narration_shapes");
     manager._shapeTxt = &UiText(*furniture.hud, "Shape Caption",
-                                RectDef::At(anchor::kTop, {0, -200}, {1000, 130}), "", 96, kInk);
+                                RectDef::At(anchor::kTop, {0, -172}, {1000, 110}), "", 88, kInk);
     manager._shapeTxt->Object().SetActive(false);
 }
 
