@@ -82,10 +82,14 @@ private:
         return false;
     }
 
+    // Until a level scene is in and its objects have started (before that, panels that start hidden
+    // have not hidden yet).
     bool WaitForLevelScene() {
-        return player_.WaitUntil(
+        const bool in = player_.WaitUntil(
             [&] { return engine_.Scenes().ActiveIndex() > kMenuScene && !engine_.Scenes().HasPendingLoad(); },
             kPanelTimeout);
+        player_.Finger().Wait(1);
+        return in;
     }
 
     bool OpenFromMenu(Level level, int subLevel) {
@@ -96,6 +100,8 @@ private:
     }
 
     void LeaveToMenu() {
+        // The pause control sits under the guide's dimming while the guide is up.
+        if (Pressable("Guide Panel/Start")) TapWhenReady("Guide Panel/Start");
         if (TapWhenReady("Pause")) TapWhenReady("Pause Panel/Menu");
         player_.WaitUntil([&] { return engine_.Scenes().ActiveIndex() == kMenuScene; }, kPanelTimeout);
     }
