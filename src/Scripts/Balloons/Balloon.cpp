@@ -65,25 +65,28 @@ void Balloon::OnPointerDown() {
     if (disabled || matched) return;
     GetEngine().GetLog().Debug("CLICKED!!!");
     if (!IsRight()) {
-        _audio->clip = _unMatchedAudio;
-        _audio->SetVolume(kUnMatchedVolume);
-        _audio->Play();
+        Answer(_unMatchedAudio, kUnMatchedVolume);
         if (callback) callback->OnUnMatched();
-        _anim->SetTrigger("die");
+        if (_anim) _anim->SetTrigger("die");
         return;
     }
     matched = true;
-    _audio->clip = _matchAudio;
-    _audio->SetVolume(kMatchVolume);
-    _audio->Play();
+    Answer(_matchAudio, kMatchVolume);
     if (callback) callback->OnMatched();
-    if (_animateBalloon) _anim->SetTrigger("pop");
+    if (_animateBalloon && _anim) _anim->SetTrigger("pop");
     if (!isColorBallloon && balloonLetter) {
         // The picture leaves the balloon, so the balloon's pop and removal do not take it along.
         _balloonLetterObj->SetParent(Object().Parent());
         balloonLetter->Matched();
     }
     if (_destroyOnPop) GetEngine().Destroy(&Object(), kDestroyAfterPop);
+}
+
+void Balloon::Answer(const std::shared_ptr<const platform::AudioClip>& clip, float volume) {
+    if (!_audio) return;
+    _audio->clip = clip;
+    _audio->SetVolume(volume);
+    _audio->Play();
 }
 
 void Balloon::Inspect(platform::Inspector& inspector) const {

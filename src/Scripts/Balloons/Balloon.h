@@ -75,4 +75,6 @@ protected:
 
 private:
     bool IsRight() const;
+    // Plays a tap's sound on the balloon's own source.
+    void Answer(const std::shared_ptr<const platform::AudioClip>& clip, float volume);
 };
