@@ -104,8 +104,11 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(std::string name, const std:
         log.Error("audio clip \"" + name + "\": cannot open " + file.string());
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
+    // One read of the whole file: music clips are megabytes.
+    in.seekg(0, std::ios::end);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0, std::ios::beg);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) {
         log.Error("audio clip \"" + name + "\": cannot read " + file.string());
         return nullptr;
