@@ -103,8 +103,11 @@ TEST(SandboxScene, RunsThreeHundredFramesCleanlyWithTheBakedSprites) {
     const std::size_t middle = glyphs.size() / 4 / 2 * 4;  // the middle glyph's top-left corner
     EXPECT_LT(glyphs.front().position.y + 20, glyphs[middle].position.y);
 
+    // Everything above draws: at least one quad each (commands may merge quads that share a texture).
     const DrawList& list = engine.GetRenderer().BuildList();
-    EXPECT_GE(list.commands.size(), 20u);
+    std::size_t quads = 0;
+    for (const DrawCommand& command : list.commands) quads += command.indices.size() / 6;
+    EXPECT_GE(quads, 20u);
 }
 
 TEST(SandboxScene, OpensWithoutItsSpritesAndStillWorks) {
