@@ -1,8 +1,10 @@
 // The robot plays "Match Letter", "Match Numbers" and "Match Shapes" to the level-complete panel
-// headless, for many seeds, and plays on from the stored item after leaving a level in the middle.
+// headless, for twenty seeds each, and plays on from the stored item after leaving a level in the
+// middle. The seeds of a variant share one engine (its clips and fonts load once; sanitizer builds
+// spend most of a fresh engine's time there), each seed from a first visit.
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "GameManager.h"
@@ -23,30 +25,35 @@ struct Variant {
     const char* name;
     Level level;
     const char* progressKey;
+    const char* guideKey;
     int items;
 };
 
 constexpr Variant kVariants[] = {
-    {"Letters", Level::LETTERS, "letter.1.progress", 26},
-    {"Numbers", Level::NUMBERS, "number.1.progress", 10},
-    {"Shapes", Level::SHAPES, "shape.1.progress", 8},
+    {"Letters", Level::LETTERS, "letter.1.progress", "letter.1.guide.shown", 26},
+    {"Numbers", Level::NUMBERS, "number.1.progress", "number.1.guide.shown", 10},
+    {"Shapes", Level::SHAPES, "shape.1.progress", "dhape.1.guide.shown", 8},
 };
+constexpr int kSeeds = 20;
 constexpr double kWrongMoveChance = 0.3;  // twice the autoplay's, so wrong moves come up in every level
 
-class LetterMatchingSolver : public GameTest, public ::testing::WithParamInterface<std::tuple<Variant, int>> {
+class LetterMatchingSolver : public GameTest, public ::testing::WithParamInterface<Variant> {
 protected:
-    const Variant& variant() const { return std::get<0>(GetParam()); }
-    int seed() const { return std::get<1>(GetParam()); }
+    const Variant& variant() const { return GetParam(); }
 
-    void SetUp() override {
+    // Scene 2 as on a first visit, with the game's draws seeded.
+    void OpenFirstVisit(int seed) {
         GameManager::_level = variant().level;
         GameManager::_subLevel = 1;
-        engine().Rand().Seed(static_cast<std::uint64_t>(seed()));
+        engine().Store().SetInt(variant().progressKey, 0);
+        engine().Store().SetInt(variant().guideKey, 0);
+        engine().Rand().Seed(static_cast<std::uint64_t>(seed));
+        Open(2);
     }
 
     Letter_1_UIManager& manager() { return Get<Letter_1_UIManager>("Letter Manager"); }
-    robot::Player MakePlayer(std::function<void()> step) {
-        return robot::Player(engine(), static_cast<std::uint64_t>(seed()), kWrongMoveChance, std::move(step));
+    robot::Player MakePlayer(int seed, std::function<void()> step) {
+        return robot::Player(engine(), static_cast<std::uint64_t>(seed), kWrongMoveChance, std::move(step));
     }
 
     // A control a child can press once it has come to rest: shown, interactable, its panel settled.
@@ -69,58 +76,63 @@ protected:
             return start && robot::IsShown(*start) && start->GetComponent<platform::Button>()->interactable &&
                    !player.Find("Guide Panel")->GetComponent<platform::Animator>()->IsPlaying();
         };
-        if (player.WaitUntil(startShown, 1.5))
+        if (player.WaitUntil(startShown, 1.5)) {
             player.TapLikeAChild(robot::CentreOf(*player.Find("Guide Panel/Start")));
+        }
     }
 };
 
 TEST_P(LetterMatchingSolver, FinishesTheLevel) {
-    Open(2);
-    robot::Player player = MakePlayer([this] { Step(); });
-    StartLikeAutoplay(player);
-    robot::SolverFor(2)->Play(player);
-    EXPECT_TRUE(player.LevelCompleteShown());
-    EXPECT_EQ(manager()._letterIndex, variant().items - 1);
-    EXPECT_GT(player.WrongMoves(), 0);
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        OpenFirstVisit(seed);
+        robot::Player player = MakePlayer(seed, [this] { Step(); });
+        StartLikeAutoplay(player);
+        robot::SolverFor(2)->Play(player);
+        EXPECT_TRUE(player.LevelCompleteShown());
+        EXPECT_EQ(manager()._letterIndex, variant().items - 1);
+        EXPECT_GT(player.WrongMoves(), 0);
+    }
 }
 
 TEST_P(LetterMatchingSolver, LeftForTheMenuItResumesAtTheStoredItemAndFinishes) {
-    Open(2);
     const int leaveAt = variant().items / 2;
-    bool left = false;
-    robot::Player player = MakePlayer([&] {
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        OpenFirstVisit(seed);
+        bool left = false;
+        robot::Player player = MakePlayer(seed, [&] {
+            Step();
+            // As the pause panel's Menu control does, as soon as the item `leaveAt` is laid out.
+            if (!left && engine().Scenes().ActiveIndex() == 2 &&
+                engine().Store().GetInt(variant().progressKey) == leaveAt) {
+                left = true;
+                manager().Menu();
+            }
+        });
+        StartLikeAutoplay(player);
+        robot::SolverFor(2)->Play(player);
+        ASSERT_TRUE(left);
+        ASSERT_TRUE(player.WaitUntil([&] { return engine().Scenes().ActiveIndex() == 1; }, 5));
+
+        // Back in through the menu, as a child would; the guide was seen, so play goes on at once.
+        TapWhenReady(player, "Main Screen/Play");
+        TapWhenReady(player, "Level Panel/" + std::string(GameManager::LevelName(variant().level)));
+        TapWhenReady(player, "Sub Level Panel/Game 1");
+        ASSERT_TRUE(player.WaitUntil([&] { return engine().Scenes().ActiveIndex() == 2; }, 5));
         Step();
-        // As the pause panel's Menu control does, as soon as the item `leaveAt` is laid out.
-        if (!left && engine().Scenes().ActiveIndex() == 2 &&
-            engine().Store().GetInt(variant().progressKey) == leaveAt) {
-            left = true;
-            manager().Menu();
-        }
-    });
-    StartLikeAutoplay(player);
-    robot::SolverFor(2)->Play(player);
-    ASSERT_TRUE(left);
-    ASSERT_TRUE(player.WaitUntil([&] { return engine().Scenes().ActiveIndex() == 1; }, 5));
-
-    // Back in through the menu, as a child would; the guide was seen, so play goes on at once.
-    TapWhenReady(player, "Main Screen/Play");
-    TapWhenReady(player, "Level Panel/" + std::string(GameManager::LevelName(variant().level)));
-    TapWhenReady(player, "Sub Level Panel/Game 1");
-    ASSERT_TRUE(player.WaitUntil([&] { return engine().Scenes().ActiveIndex() == 2; }, 5));
-    Step();
-    EXPECT_EQ(manager()._letterIndex, leaveAt);
-    StartLikeAutoplay(player);
-    robot::SolverFor(2)->Play(player);
-    EXPECT_TRUE(player.LevelCompleteShown());
-    EXPECT_EQ(manager()._letterIndex, variant().items - 1);
+        EXPECT_EQ(manager()._letterIndex, leaveAt);
+        StartLikeAutoplay(player);
+        robot::SolverFor(2)->Play(player);
+        EXPECT_TRUE(player.LevelCompleteShown());
+        EXPECT_EQ(manager()._letterIndex, variant().items - 1);
+    }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<Variant, int>>& info) {
-    return std::string(std::get<0>(info.param).name) + "Seed" + std::to_string(std::get<1>(info.param));
+std::string VariantName(const ::testing::TestParamInfo<Variant>& info) {
+    return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryVariant, LetterMatchingSolver,
-                         ::testing::Combine(::testing::ValuesIn(kVariants), ::testing::Range(1, 21)),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryVariant, LetterMatchingSolver, ::testing::ValuesIn(kVariants), VariantName);
 
 }  // namespace
