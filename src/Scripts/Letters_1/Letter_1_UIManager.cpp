@@ -55,6 +55,12 @@ void Letter_1_UIManager::Start() {
     GetEngine().GetLog().Debug("GUIDE:" + std::to_string(_guideShown) +
                                " PROGRESS:" + std::to_string(_progressd));
 
+    if (_progressd < 0 || _progressd >= lettersCount) {
+        GetEngine().GetLog().Warning("Letter_1_UIManager: stored item " + std::to_string(_progressd) +
+                                     " under " + progressPrefKey + " is not one of " +
+                                     std::to_string(lettersCount) + "; the level starts at the first");
+    }
+
     SetRandomPosition();
     _letter->SetActive(false);
     _letterSlot->SetActive(false);
