@@ -200,6 +200,48 @@ SDL_Texture* UploadRgba(SDL_Renderer* renderer, SDL_Surface* rgba) {
     return texture;
 }
 
+// Halves a surface by averaging each 2 × 2 block (odd edges keep their last row or column).
+SDL_Surface* HalveRgba(SDL_Surface* source) {
+    const int w = std::max(1, source->w / 2), h = std::max(1, source->h / 2);
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!half) return nullptr;
+    const auto* from = static_cast<const Uint8*>(source->pixels);
+    auto* to = static_cast<Uint8*>(half->pixels);
+    for (int y = 0; y < h; ++y) {
+        const int y0 = std::min(2 * y, source->h - 1), y1 = std::min(2 * y + 1, source->h - 1);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = std::min(2 * x, source->w - 1), x1 = std::min(2 * x + 1, source->w - 1);
+            for (int c = 0; c < 4; ++c) {
+                const int sum = from[y0 * source->pitch + x0 * 4 + c] + from[y0 * source->pitch + x1 * 4 + c] +
+                                from[y1 * source->pitch + x0 * 4 + c] + from[y1 * source->pitch + x1 * 4 + c];
+                to[y * half->pitch + x * 4 + c] = static_cast<Uint8>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+// The software renderer scales every picture on every frame, and baked sprites are twice as dense as a
+// 1080-line screen: a sprite is shrunk once, at load, to the screen's density (never enlarged).
+SDL_Surface* ToScreenDensity(SDL_Surface* rgba, float scale) {
+    while (rgba && scale <= 0.5f && rgba->w > 1 && rgba->h > 1) {
+        SDL_Surface* half = HalveRgba(rgba);
+        SDL_FreeSurface(rgba);
+        rgba = half;
+        scale *= 2;
+    }
+    if (!rgba || scale >= 0.95f) return rgba;
+    const int w = std::max(1, static_cast<int>(std::lround(rgba->w * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(rgba->h * scale)));
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (scaled && SDL_SoftStretchLinear(rgba, nullptr, scaled, nullptr) == 0) {
+        SDL_FreeSurface(rgba);
+        return scaled;
+    }
+    if (scaled) SDL_FreeSurface(scaled);
+    return rgba;
+}
+
 SDL_Surface* LoadRgba(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) return nullptr;
@@ -273,6 +315,8 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::RefreshScreenSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // Software textures are shrunk to the screen's density; a new height loads them again at the new one.
+    if (software_ && screen_.y != 0 && static_cast<float>(h) != screen_.y) DropAllTextures();
     screen_ = {static_cast<float>(w), static_cast<float>(h)};
 }
 
@@ -418,9 +462,13 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
     // on the thread that owns the renderer.
     std::vector<SDL_Surface*> surfaces(fresh.size(), nullptr);
     std::atomic<std::size_t> next{0};
+    const float screenPixelsPerUnit = screen_.y / (2 * list.halfHeight);
     auto decode = [&] {
         for (std::size_t i = next++; i < fresh.size(); i = next++) {
             surfaces[i] = LoadRgba(fresh[i]->file);
+            if (surfaces[i] && software_) {
+                surfaces[i] = ToScreenDensity(surfaces[i], screenPixelsPerUnit / fresh[i]->pixelsPerUnit);
+            }
             if (surfaces[i]) {
                 BleedIntoTransparent(static_cast<Uint8*>(surfaces[i]->pixels), surfaces[i]->w, surfaces[i]->h,
                                      surfaces[i]->pitch);
