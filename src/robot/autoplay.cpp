@@ -60,27 +60,7 @@ public:
     }
 
 private:
-    // A control the child can press: on screen and interactable.
-    platform::SceneObject* Pressable(const std::string& address) {
-        platform::SceneObject* object = player_.Find(address);
-        if (!object || !IsShown(*object)) return nullptr;
-        auto* button = object->GetComponent<platform::Button>();
-        return button && button->interactable ? object : nullptr;
-    }
-
-    // Waits for the control, looks at it a moment (a panel may still be moving in), then taps where it
-    // is now.
-    bool TapWhenReady(const std::string& address) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (!player_.WaitUntil([&] { return Pressable(address) != nullptr; }, kPanelTimeout)) return false;
-            player_.Finger().Wait(player_.Dice().Range(10, 30));
-            if (platform::SceneObject* control = Pressable(address)) {
-                player_.Finger().Tap(CentreOf(*control));
-                return true;
-            }
-        }
-        return false;
-    }
+    bool TapWhenReady(const std::string& address) { return player_.TapControlWhenReady(address, kPanelTimeout); }
 
     // Until a level scene is in and its objects have started (before that, panels that start hidden
     // have not hidden yet).
@@ -101,7 +81,7 @@ private:
 
     void LeaveToMenu() {
         // The pause control sits under the guide's dimming while the guide is up.
-        if (Pressable("Guide Panel/Start")) TapWhenReady("Guide Panel/Start");
+        if (player_.PressableControl("Guide Panel/Start")) TapWhenReady("Guide Panel/Start");
         if (TapWhenReady("Pause")) TapWhenReady("Pause Panel/Menu");
         player_.WaitUntil([&] { return engine_.Scenes().ActiveIndex() == kMenuScene; }, kPanelTimeout);
     }
@@ -113,9 +93,7 @@ private:
         const double start = engine_.Time().Time();
         player_.ResetWrongMoves();
         // The guide comes up a moment after the level opens, unless the level skips it.
-        if (player_.WaitUntil([&] { return Pressable("Guide Panel/Start") != nullptr; }, 1.5)) {
-            TapWhenReady("Guide Panel/Start");
-        }
+        player_.StartGuideIfShown();
         auto solver = SolverFor(run.scene);
         if (!solver) {
             run.skipped = true;

@@ -48,13 +48,33 @@ bool Player::WaitUntil(const std::function<bool()>& done, double timeoutSeconds)
     return true;
 }
 
-bool Player::LevelCompleteShown() {
-    platform::SceneObject* next = Find("Level Complete Panel/Next");
-    if (!next || !IsShown(*next)) return false;
-    auto* button = next->GetComponent<platform::Button>();
-    return button && button->interactable;
-}
+bool Player::LevelCompleteShown() { return PressableControl("Level Complete Panel/Next") != nullptr; }
 
 platform::SceneObject* Player::Find(std::string_view address) { return platform::FindByAddress(engine_, address); }
+
+platform::SceneObject* Player::PressableControl(std::string_view address) {
+    platform::SceneObject* object = Find(address);
+    if (!object || !IsShown(*object)) return nullptr;
+    auto* button = object->GetComponent<platform::Button>();
+    return button && button->interactable ? object : nullptr;
+}
+
+bool Player::TapControlWhenReady(std::string_view address, double timeoutSeconds) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!WaitUntil([&] { return PressableControl(address) != nullptr; }, timeoutSeconds)) return false;
+        finger_.Wait(dice_.Range(10, 30));
+        if (platform::SceneObject* control = PressableControl(address)) {
+            finger_.Tap(CentreOf(*control));
+            return true;
+        }
+    }
+    return false;
+}
+
+void Player::StartGuideIfShown(double timeoutSeconds) {
+    if (WaitUntil([&] { return PressableControl("Guide Panel/Start") != nullptr; }, timeoutSeconds)) {
+        TapControlWhenReady("Guide Panel/Start");
+    }
+}
 
 }  // namespace robot

@@ -39,6 +39,13 @@ public:
     bool WaitUntil(const std::function<bool()>& done, double timeoutSeconds);
     // The level-complete panel is up and its Next control takes taps.
     bool LevelCompleteShown();
+    // The button at `address` if a child could press it now (on screen and interactable), else null.
+    platform::SceneObject* PressableControl(std::string_view address);
+    // Waits up to `timeoutSeconds` for the control, looks at it a moment (a panel may still be moving
+    // in), then taps where it is; false if it never became pressable.
+    bool TapControlWhenReady(std::string_view address, double timeoutSeconds = 12);
+    // Presses the guide's start control if the guide comes up within `timeoutSeconds`.
+    void StartGuideIfShown(double timeoutSeconds = 1.5);
     // A live object at `address` (name, path or Type#k), or null.
     platform::SceneObject* Find(std::string_view address);
 

@@ -55,31 +55,6 @@ protected:
     robot::Player MakePlayer(int seed, std::function<void()> step) {
         return robot::Player(engine(), static_cast<std::uint64_t>(seed), kWrongMoveChance, std::move(step));
     }
-
-    // A control a child can press once it has come to rest: shown, interactable, its panel settled.
-    static void TapWhenReady(robot::Player& player, const std::string& address) {
-        auto ready = [&] {
-            platform::SceneObject* object = player.Find(address);
-            return object && robot::IsShown(*object) &&
-                   object->GetComponent<platform::Button>()->interactable;
-        };
-        ASSERT_TRUE(player.WaitUntil(ready, 10)) << address;
-        player.Finger().WaitSeconds(0.6);
-        player.TapLikeAChild(robot::CentreOf(*player.Find(address)));
-    }
-
-    // As the autoplay loop does: the guide's Start control is pressed only if the guide comes up (once it
-    // has popped in, so the control is where it stays).
-    static void StartLikeAutoplay(robot::Player& player) {
-        auto startShown = [&] {
-            platform::SceneObject* start = player.Find("Guide Panel/Start");
-            return start && robot::IsShown(*start) && start->GetComponent<platform::Button>()->interactable &&
-                   !player.Find("Guide Panel")->GetComponent<platform::Animator>()->IsPlaying();
-        };
-        if (player.WaitUntil(startShown, 1.5)) {
-            player.TapLikeAChild(robot::CentreOf(*player.Find("Guide Panel/Start")));
-        }
-    }
 };
 
 TEST_P(LetterMatchingSolver, FinishesTheLevel) {
@@ -87,7 +62,7 @@ TEST_P(LetterMatchingSolver, FinishesTheLevel) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         OpenFirstVisit(seed);
         robot::Player player = MakePlayer(seed, [this] { Step(); });
-        StartLikeAutoplay(player);
+        player.StartGuideIfShown();
         robot::SolverFor(2)->Play(player);
         EXPECT_TRUE(player.LevelCompleteShown());
         EXPECT_EQ(manager()._letterIndex, variant().items - 1);
@@ -110,19 +85,20 @@ TEST_P(LetterMatchingSolver, LeftForTheMenuItResumesAtTheStoredItemAndFinishes) 
                 manager().Menu();
             }
         });
-        StartLikeAutoplay(player);
+        player.StartGuideIfShown();
         robot::SolverFor(2)->Play(player);
         ASSERT_TRUE(left);
         ASSERT_TRUE(player.WaitUntil([&] { return engine().Scenes().ActiveIndex() == 1; }, 5));
 
         // Back in through the menu, as a child would; the guide was seen, so play goes on at once.
-        TapWhenReady(player, "Main Screen/Play");
-        TapWhenReady(player, "Level Panel/" + std::string(GameManager::LevelName(variant().level)));
-        TapWhenReady(player, "Sub Level Panel/Game 1");
+        const std::string category = "Level Panel/" + std::string(GameManager::LevelName(variant().level));
+        for (const std::string& control : {std::string("Main Screen/Play"), category, std::string("Sub Level Panel/Game 1")}) {
+            ASSERT_TRUE(player.TapControlWhenReady(control)) << control;
+        }
         ASSERT_TRUE(player.WaitUntil([&] { return engine().Scenes().ActiveIndex() == 2; }, 5));
         Step();
         EXPECT_EQ(manager()._letterIndex, leaveAt);
-        StartLikeAutoplay(player);
+        player.StartGuideIfShown();
         robot::SolverFor(2)->Play(player);
         EXPECT_TRUE(player.LevelCompleteShown());
         EXPECT_EQ(manager()._letterIndex, variant().items - 1);

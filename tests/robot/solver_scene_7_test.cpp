@@ -25,18 +25,6 @@ protected:
         GameManager::_level = GameManager::Level::COLORS;
         GameManager::_subLevel = 2;
     }
-
-    // As the autoplay loop does: the guide's Start control once the guide has popped in.
-    static void StartLikeAutoplay(robot::Player& player) {
-        auto startShown = [&] {
-            platform::SceneObject* start = player.Find("Guide Panel/Start");
-            return start && robot::IsShown(*start) && start->GetComponent<platform::Button>()->interactable &&
-                   !player.Find("Guide Panel")->GetComponent<platform::Animator>()->IsPlaying();
-        };
-        if (player.WaitUntil(startShown, 1.5)) {
-            player.TapLikeAChild(robot::CentreOf(*player.Find("Guide Panel/Start")));
-        }
-    }
 };
 
 TEST_F(BalloonPopSolver, FinishesTheLevelForEverySeed) {
@@ -47,7 +35,7 @@ TEST_F(BalloonPopSolver, FinishesTheLevelForEverySeed) {
         engine().Rand().Seed(seed);
         Open(kScene);
         robot::Player player(engine(), seed, kWrongMoveChance, [this] { Step(); });
-        StartLikeAutoplay(player);
+        player.StartGuideIfShown();
         robot::SolverFor(kScene)->Play(player);
         EXPECT_TRUE(player.LevelCompleteShown());
         EXPECT_EQ(Get<Color_2_UIManager>("Balloon Pop").count, Color_2_UIManager::TOTAL_LEVELS);
