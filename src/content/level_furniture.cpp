@@ -45,6 +45,15 @@ std::function<void()> Call(const Slot& slot, void (Level_UI_Controller::*op)()) 
 
 const Sprite* Icon(Engine& engine, std::string_view name) { return Art(engine, "Sprites/ui/buttons", name); }
 
+// A card in the middle of the screen that pops in and out, hidden until shown.
+SceneObject& Panel(Engine& engine, SceneObject& parent, std::string name, Vec2 size, std::string_view picture) {
+    SceneObject& panel =
+        UiImage(parent, std::move(name), RectDef::At(anchor::kCenter, {0, 0}, size), Art(engine, "Sprites/ui/panels", picture))
+            .Object();
+    PopPanel(panel);
+    return panel;
+}
+
 constexpr Vec2 kRoundButton{150, 150};
 constexpr Vec2 kPanelButton{170, 170};
 
@@ -60,10 +69,7 @@ void BuildHud(Engine& engine, SceneObject& hud, const Slot& slot, AudioSource* c
 
 SceneObject& BuildGuide(Engine& engine, SceneObject& parent, const FurnitureDef& def, const Slot& slot,
                         AudioSource* clicks, LevelFurniture& out) {
-    SceneObject& panel = UiImage(parent, "Guide Panel", RectDef::At(anchor::kCenter, {0, 0}, {900, 600}),
-                                 Art(engine, "Sprites/ui/panels", "guide"))
-                             .Object();
-    PopPanel(panel);
+    SceneObject& panel = Panel(engine, parent, "Guide Panel", {900, 600}, "guide");
     out.guideText = &UiText(panel, "Guide Text", RectDef::At(anchor::kTop, {0, -95}, {780, 120}), def.guideText, 54);
     SceneObject& demo = UiElement(panel, "Hand Group", RectDef::At(anchor::kCenter, {0, 10}, {700, 260}));
     auto& motion = demo.AddComponent<ClipAnimation>();
@@ -84,10 +90,7 @@ SceneObject& BuildGuide(Engine& engine, SceneObject& parent, const FurnitureDef&
 // ---- the level-complete panel: three stars, the praise line and its sound; next, menu, replay
 
 SceneObject& BuildLevelComplete(Engine& engine, SceneObject& parent, const Slot& slot, AudioSource* clicks) {
-    SceneObject& panel = UiImage(parent, "Level Complete Panel", RectDef::At(anchor::kCenter, {0, 0}, {900, 650}),
-                                 Art(engine, "Sprites/ui/panels", "panel"))
-                             .Object();
-    PopPanel(panel);
+    SceneObject& panel = Panel(engine, parent, "Level Complete Panel", {900, 650}, "panel");
     auto& complete = panel.AddComponent<LevelComplete>();
     panel.AddComponent<AudioSource>().clip = Sound(engine, "level_complete");
 
@@ -131,10 +134,7 @@ SceneObject& BuildLevelComplete(Engine& engine, SceneObject& parent, const Slot&
 // ---- the pause panel: resume, menu, restart and the sound button
 
 SceneObject& BuildPause(Engine& engine, SceneObject& parent, const Slot& slot, AudioSource* clicks) {
-    SceneObject& panel = UiImage(parent, "Pause Panel", RectDef::At(anchor::kCenter, {0, 0}, {900, 650}),
-                                 Art(engine, "Sprites/ui/panels", "panel"))
-                             .Object();
-    PopPanel(panel);
+    SceneObject& panel = Panel(engine, parent, "Pause Panel", {900, 650}, "panel");
     UiText(panel, "Title", RectDef::At(anchor::kTop, {0, -110}, {700, 110}), "PAUSED", 88, kInk);
     UiButton(panel, "Resume", RectDef::At(anchor::kCenter, {0, 10}, {220, 220}), Icon(engine, "resume"),
              Call(slot, &Level_UI_Controller::Resume), clicks);
@@ -154,10 +154,7 @@ SceneObject& BuildPause(Engine& engine, SceneObject& parent, const Slot& slot, A
 // ---- the restart dialog
 
 SceneObject& BuildDialog(Engine& engine, SceneObject& parent, AudioSource* clicks) {
-    SceneObject& dialog = UiImage(parent, "Confirm Dialog", RectDef::At(anchor::kCenter, {0, 0}, {740, 480}),
-                                  Art(engine, "Sprites/ui/panels", "dialog"))
-                              .Object();
-    PopPanel(dialog);
+    SceneObject& dialog = Panel(engine, parent, "Confirm Dialog", {740, 480}, "dialog");
     auto& confirm = dialog.AddComponent<ConfirmDialog>();
     UiText(dialog, "Question", RectDef::At(anchor::kTop, {0, -130}, {640, 120}), "Start again?", 80, kInk);
     Ref<ConfirmDialog> answer(&confirm);
