@@ -1,6 +1,5 @@
 // One headless frame of a busy scene, and starting and resuming routines.
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 #include "platform/engine.h"
@@ -33,7 +32,8 @@ std::unique_ptr<Engine> BusyScene() {
     auto engine = std::make_unique<Engine>(EngineOptions{}, std::make_unique<HeadlessBackend>());
     for (int i = 0; i < 300; ++i) {
         SceneObject& o = engine->CreateObject("object");
-        o.SetLocalPosition({static_cast<float>(i % 30) * 0.55f - 8, static_cast<float>(i / 30) * 0.9f - 4, 0});
+        o.SetLocalPosition(
+            {static_cast<float>(i % 30) * 0.55f - 8, static_cast<float>(i / 30) * 0.9f - 4, 0});
         o.AddComponent<Drifter>();
         if (i < 100) o.AddComponent<TriggerArea>(AreaShape::Box({0.5f, 0.5f}));
         if (i < 20) {

@@ -1,11 +1,11 @@
 // One atomic store write: the whole file rewritten, flushed to disk and renamed, as every SetInt does.
 // The figure depends on the disk under $TMPDIR (fsync on a real disk, next to nothing on tmpfs).
-#include "platform/persistent_store.h"
-
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+
+#include "platform/persistent_store.h"
 
 namespace {
 

@@ -10,7 +10,9 @@ constexpr std::array<std::string_view, 8> kLevelNames = {
     "LETTERS", "NUMBERS", "SHAPES", "COLORS", "SIMILLAR_OBJECTS", "ANIMALS", "PUZZLE", "WORDS",
 };
 
-int Index(GameManager::Scenes scene) { return static_cast<int>(scene); }
+int Index(GameManager::Scenes scene) {
+    return static_cast<int>(scene);
+}
 
 }  // namespace
 

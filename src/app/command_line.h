@@ -22,7 +22,7 @@ struct AppOptions {
     std::filesystem::path screenshot;
     bool fullscreen = false;
     bool software = false;
-    bool tablet = false;  // a tablet model and a 4:3 screen
+    bool tablet = false;                // a tablet model and a 4:3 screen
     std::optional<std::uint64_t> seed;  // --seed; without it every launch lays its games out anew
     std::string logLevel = "warning";
     std::string deviceModel;

@@ -80,11 +80,13 @@ Game OpenGame(const AppOptions& options, std::ostream& err, int& exitCode) {
     game.engine = MakeEngine(options, std::move(backend));
     const auto scene = StartScene(*game.engine, options);
     if (!scene) {
-        err << "playroom: no scene is registered as " << (options.scene.empty() ? "0" : options.scene) << "\n";
+        err << "playroom: no scene is registered as " << (options.scene.empty() ? "0" : options.scene)
+            << "\n";
         exitCode = options.scene.empty() ? 1 : 2;
         return {};
     }
-    if (!options.headless) game.audio = platform::SdlAudioDevice::Open(game.engine->Audio(), game.engine->GetLog());
+    if (!options.headless)
+        game.audio = platform::SdlAudioDevice::Open(game.engine->Audio(), game.engine->GetLog());
     game.engine->Scenes().LoadScene(*scene);
     return game;
 }

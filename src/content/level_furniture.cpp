@@ -43,13 +43,16 @@ std::function<void()> Call(const Slot& slot, void (Level_UI_Controller::*op)()) 
     };
 }
 
-const Sprite* Icon(Engine& engine, std::string_view name) { return Art(engine, "Sprites/ui/buttons", name); }
+const Sprite* Icon(Engine& engine, std::string_view name) {
+    return Art(engine, "Sprites/ui/buttons", name);
+}
 
 // A card in the middle of the screen that pops in and out, hidden until shown.
-SceneObject& Panel(Engine& engine, SceneObject& parent, std::string name, Vec2 size, std::string_view picture) {
-    SceneObject& panel =
-        UiImage(parent, std::move(name), RectDef::At(anchor::kCenter, {0, 0}, size), Art(engine, "Sprites/ui/panels", picture))
-            .Object();
+SceneObject& Panel(Engine& engine, SceneObject& parent, std::string name, Vec2 size,
+                   std::string_view picture) {
+    SceneObject& panel = UiImage(parent, std::move(name), RectDef::At(anchor::kCenter, {0, 0}, size),
+                                 Art(engine, "Sprites/ui/panels", picture))
+                             .Object();
     PopPanel(panel);
     return panel;
 }
@@ -70,14 +73,16 @@ void BuildHud(Engine& engine, SceneObject& hud, const Slot& slot, AudioSource* c
 SceneObject& BuildGuide(Engine& engine, SceneObject& parent, const FurnitureDef& def, const Slot& slot,
                         AudioSource* clicks, LevelFurniture& out) {
     SceneObject& panel = Panel(engine, parent, "Guide Panel", {900, 600}, "guide");
-    out.guideText = &UiText(panel, "Guide Text", RectDef::At(anchor::kTop, {0, -95}, {780, 120}), def.guideText, 54);
+    out.guideText =
+        &UiText(panel, "Guide Text", RectDef::At(anchor::kTop, {0, -95}, {780, 120}), def.guideText, 54);
     SceneObject& demo = UiElement(panel, "Hand Group", RectDef::At(anchor::kCenter, {0, 10}, {700, 260}));
     auto& motion = demo.AddComponent<ClipAnimation>();
     motion.clip = clips::Beat(0.08f, 1.0f);
     if (def.guideDemo) {
         def.guideDemo(demo);
     } else {
-        UiImage(demo, "Hand", RectDef::At(anchor::kCenter, {0, 0}, {160, 175}), Art(engine, "Sprites/ui", "hand"));
+        UiImage(demo, "Hand", RectDef::At(anchor::kCenter, {0, 0}, {160, 175}),
+                Art(engine, "Sprites/ui", "hand"));
     }
     UiButton(panel, "Start", RectDef::At(anchor::kBottom, {0, 105}, kPanelButton), Icon(engine, "play"),
              Call(slot, &Level_UI_Controller::OnGuideFinished), clicks);
@@ -98,10 +103,12 @@ SceneObject& BuildLevelComplete(Engine& engine, SceneObject& parent, const Slot&
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i - 1) * 210;
         const float y = i == 1 ? -130.0f : -160.0f;
-        UiImage(panel, "Star Slot", RectDef::At(anchor::kTop, {x, y}, {170, 170}), Art(engine, "Sprites/ui/stars", "empty"));
-        stars[i] = &UiImage(panel, "Star " + std::to_string(i + 1), RectDef::At(anchor::kTop, {x, y}, {170, 170}),
-                            Art(engine, "Sprites/ui/stars", "full"))
-                        .Object();
+        UiImage(panel, "Star Slot", RectDef::At(anchor::kTop, {x, y}, {170, 170}),
+                Art(engine, "Sprites/ui/stars", "empty"));
+        stars[i] =
+            &UiImage(panel, "Star " + std::to_string(i + 1), RectDef::At(anchor::kTop, {x, y}, {170, 170}),
+                     Art(engine, "Sprites/ui/stars", "full"))
+                 .Object();
         auto& pop = stars[i]->AddComponent<ClipAnimation>();
         pop.clip = clips::PopIn(0.3f);
         pop.playAutomatically = true;
@@ -110,22 +117,23 @@ SceneObject& BuildLevelComplete(Engine& engine, SceneObject& parent, const Slot&
     complete._star1 = stars[0];
     complete._star2 = stars[1];
     complete._star3 = stars[2];
-    complete._subTxt = &UiText(panel, "Praise", RectDef::At(anchor::kCenter, {0, 20}, {800, 110}), "GOOD JOB!", 84,
-                               Color::FromBytes(240, 110, 40));
+    complete._subTxt = &UiText(panel, "Praise", RectDef::At(anchor::kCenter, {0, 20}, {800, 110}),
+                               "GOOD JOB!", 84, Color::FromBytes(240, 110, 40));
     PopPanel(complete._subTxt->Object());
 
     UiButton(panel, "Menu", RectDef::At(anchor::kBottom, {-230, 120}, kPanelButton), Icon(engine, "home"),
              Call(slot, &Level_UI_Controller::Menu), clicks);
-    UiButton(panel, "Replay", RectDef::At(anchor::kBottom, {0, 120}, kPanelButton), Icon(engine, "replay"),
-             [slot] {
-                 if (!slot->controller) return;
-                 if (slot->replay) {
-                     slot->replay();
-                 } else {
-                     slot->controller->ReloadThisLevel();
-                 }
-             },
-             clicks);
+    UiButton(
+        panel, "Replay", RectDef::At(anchor::kBottom, {0, 120}, kPanelButton), Icon(engine, "replay"),
+        [slot] {
+            if (!slot->controller) return;
+            if (slot->replay) {
+                slot->replay();
+            } else {
+                slot->controller->ReloadThisLevel();
+            }
+        },
+        clicks);
     UiButton(panel, "Next", RectDef::At(anchor::kBottom, {230, 120}, kPanelButton), Icon(engine, "next"),
              Call(slot, &Level_UI_Controller::NextLevel), clicks);
     return panel;
@@ -140,8 +148,8 @@ SceneObject& BuildPause(Engine& engine, SceneObject& parent, const Slot& slot, A
              Call(slot, &Level_UI_Controller::Resume), clicks);
     UiButton(panel, "Menu", RectDef::At(anchor::kBottom, {-300, 120}, kPanelButton), Icon(engine, "home"),
              Call(slot, &Level_UI_Controller::Menu), clicks);
-    UiButton(panel, "Restart", RectDef::At(anchor::kBottom, {-100, 120}, kPanelButton), Icon(engine, "replay"),
-             Call(slot, &Level_UI_Controller::Reload), clicks);
+    UiButton(panel, "Restart", RectDef::At(anchor::kBottom, {-100, 120}, kPanelButton),
+             Icon(engine, "replay"), Call(slot, &Level_UI_Controller::Reload), clicks);
     Button& sound = UiButton(panel, "Sound", RectDef::At(anchor::kBottom, {300, 120}, kPanelButton),
                              Icon(engine, "sound_on"), nullptr, clicks);
     auto& pause = panel.AddComponent<PausePanel>();
@@ -158,10 +166,18 @@ SceneObject& BuildDialog(Engine& engine, SceneObject& parent, AudioSource* click
     auto& confirm = dialog.AddComponent<ConfirmDialog>();
     UiText(dialog, "Question", RectDef::At(anchor::kTop, {0, -130}, {640, 120}), "Start again?", 80, kInk);
     Ref<ConfirmDialog> answer(&confirm);
-    UiButton(dialog, "Yes", RectDef::At(anchor::kBottom, {-140, 120}, kPanelButton), Icon(engine, "yes"),
-             [answer] { if (answer) answer->OnYesBtnPressed(); }, clicks);
-    UiButton(dialog, "Cancel", RectDef::At(anchor::kBottom, {140, 120}, kPanelButton), Icon(engine, "cancel"),
-             [answer] { if (answer) answer->OnCancelBtnPressed(); }, clicks);
+    UiButton(
+        dialog, "Yes", RectDef::At(anchor::kBottom, {-140, 120}, kPanelButton), Icon(engine, "yes"),
+        [answer] {
+            if (answer) answer->OnYesBtnPressed();
+        },
+        clicks);
+    UiButton(
+        dialog, "Cancel", RectDef::At(anchor::kBottom, {140, 120}, kPanelButton), Icon(engine, "cancel"),
+        [answer] {
+            if (answer) answer->OnCancelBtnPressed();
+        },
+        clicks);
     return dialog;
 }
 
@@ -169,10 +185,11 @@ SceneObject& BuildDialog(Engine& engine, SceneObject& parent, AudioSource* click
 
 SceneObject& BuildPraise(Engine& engine, SceneObject& canvas) {
     SceneObject& praise = UiElement(canvas, "Letter Complete", RectDef::Fill());
-    UiImage(praise, "Glow", RectDef::At(anchor::kCenter, {0, 0}, {420, 420}), Art(engine, "Sprites/effects", "star"));
+    UiImage(praise, "Glow", RectDef::At(anchor::kCenter, {0, 0}, {420, 420}),
+            Art(engine, "Sprites/effects", "star"));
     auto& complete = praise.AddComponent<LetterComplete>();
-    complete._text = &UiText(praise, "Praise", RectDef::At(anchor::kCenter, {0, -10}, {1200, 160}), "GREAT!", 120,
-                             Color::FromBytes(240, 110, 40));
+    complete._text = &UiText(praise, "Praise", RectDef::At(anchor::kCenter, {0, -10}, {1200, 160}), "GREAT!",
+                             120, Color::FromBytes(240, 110, 40));
     auto& pop = praise.AddComponent<ClipAnimation>();
     pop.clip = clips::PopIn(0.35f);
     pop.playAutomatically = true;
@@ -226,7 +243,8 @@ LevelFurniture BuildLevelFurniture(Engine& engine, const FurnitureDef& def) {
     return out;
 }
 
-void WireController(LevelFurniture& furniture, Level_UI_Controller& controller, std::function<void()> replay) {
+void WireController(LevelFurniture& furniture, Level_UI_Controller& controller,
+                    std::function<void()> replay) {
     controller._gamePanelObj = furniture.panels;
     controller._letterComplete = furniture.letterComplete;
     controller._soundManagerObj = furniture.music;

@@ -19,7 +19,7 @@ namespace content {
 
 struct FurnitureDef {
     std::string background = "plain";  // name under Sprites/backgrounds
-    std::string guideText;              // the guide panel's line, e.g. "Drag the letter onto its outline."
+    std::string guideText;             // the guide panel's line, e.g. "Drag the letter onto its outline."
     // Fills the guide's demonstration group (the hand and what it shows); it gets a looping clip.
     std::function<void(platform::SceneObject& handGroup)> guideDemo;
 };
@@ -46,6 +46,7 @@ LevelFurniture BuildLevelFurniture(platform::Engine& engine, const FurnitureDef&
 // Sets the controller's scene references and binds the furniture's controls to its operations:
 // pause → Pause, resume → Resume, menu → Menu, restart → Reload, next → NextLevel, start → OnGuideFinished,
 // replay → `replay` (the manager's own restart; ReloadThisLevel when empty).
-void WireController(LevelFurniture& furniture, Level_UI_Controller& controller, std::function<void()> replay = {});
+void WireController(LevelFurniture& furniture, Level_UI_Controller& controller,
+                    std::function<void()> replay = {});
 
 }  // namespace content

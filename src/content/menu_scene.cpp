@@ -41,13 +41,17 @@ constexpr std::array<Category, 8> kCategories = {{
 }};
 constexpr std::array<std::string_view, 3> kSubLevelColours = {"wide_PINK", "wide_BLUE", "wide_GREEN"};
 
-const Sprite* Icon(Engine& engine, std::string_view name) { return Art(engine, "Sprites/ui/buttons", name); }
+const Sprite* Icon(Engine& engine, std::string_view name) {
+    return Art(engine, "Sprites/ui/buttons", name);
+}
 
 // Slides leave and arrive by sliding sideways with a fade.
 void SlideshowAnimations(SceneObject& frame) {
     auto& animator = frame.AddComponent<Animator>();
-    animator.AddClip("exit", clips::Together("exit", {clips::SlideOut({-120, 0}, 0.5f), clips::FadeOut(0.5f)}));
-    animator.AddClip("enter", clips::Together("enter", {clips::SlideIn({120, 0}, 0.5f), clips::FadeIn(0.5f)}));
+    animator.AddClip("exit",
+                     clips::Together("exit", {clips::SlideOut({-120, 0}, 0.5f), clips::FadeOut(0.5f)}));
+    animator.AddClip("enter",
+                     clips::Together("enter", {clips::SlideIn({120, 0}, 0.5f), clips::FadeIn(0.5f)}));
 }
 
 void BuildMainScreen(Engine& engine, SceneObject& screen, UIManager& menu, AudioSource* clicks) {
@@ -56,9 +60,10 @@ void BuildMainScreen(Engine& engine, SceneObject& screen, UIManager& menu, Audio
     title.radius = 7;
     title.wrapAngle = 62;
 
-    SceneObject& frame = UiImage(screen, "Slideshow Frame", RectDef::At(anchor::kCenter, {-330, -110}, {640, 380}),
-                                 Art(engine, "Sprites/ui/cards", "tile"))
-                             .Object();
+    SceneObject& frame =
+        UiImage(screen, "Slideshow Frame", RectDef::At(anchor::kCenter, {-330, -110}, {640, 380}),
+                Art(engine, "Sprites/ui/cards", "tile"))
+            .Object();
     Image& slide = UiImage(frame, "Slide", RectDef::Fill(22), Art(engine, "Sprites/menu/slides", "1"));
     slide.preserveAspect = true;
     SlideshowAnimations(slide.Object());
@@ -67,47 +72,71 @@ void BuildMainScreen(Engine& engine, SceneObject& screen, UIManager& menu, Audio
     showcase.images = engine.GetResources().LoadAll("Sprites/menu/slides");
 
     Ref<UIManager> ui(&menu);
-    UiButton(screen, "Play", RectDef::At(anchor::kCenter, {360, -110}, {300, 300}), Icon(engine, "play"),
-             [ui] { if (ui) ui->ShowLevels(false); }, clicks);
-    UiButton(screen, "Exit", RectDef::At(anchor::kTopLeft, {110, -105}, {150, 150}), Icon(engine, "exit"),
-             [ui] { if (ui) ui->ExitApp(); }, clicks);
+    UiButton(
+        screen, "Play", RectDef::At(anchor::kCenter, {360, -110}, {300, 300}), Icon(engine, "play"),
+        [ui] {
+            if (ui) ui->ShowLevels(false);
+        },
+        clicks);
+    UiButton(
+        screen, "Exit", RectDef::At(anchor::kTopLeft, {110, -105}, {150, 150}), Icon(engine, "exit"),
+        [ui] {
+            if (ui) ui->ExitApp();
+        },
+        clicks);
 }
 
 void BuildCategories(Engine& engine, SceneObject& panel, UIManager& menu, AudioSource* clicks) {
-    UiText(panel, "Title", RectDef::At(anchor::kTop, {0, -120}, {1000, 130}), "What shall we play?", 90, kInk);
+    UiText(panel, "Title", RectDef::At(anchor::kTop, {0, -120}, {1000, 130}), "What shall we play?", 90,
+           kInk);
     Ref<UIManager> ui(&menu);
     for (std::size_t i = 0; i < kCategories.size(); ++i) {
         const float x = (static_cast<float>(i % 4) - 1.5f) * 330;
         const float y = i < 4 ? 120.0f : -230.0f;
         const std::string level(kCategories[i].level);
-        Button& card = UiButton(panel, level, RectDef::At(anchor::kCenter, {x, y}, {290, 290}),
-                                Art(engine, "Sprites/menu/categories", level), [ui, level] {
-                                    if (ui) ui->ShowSubLevels(level);
-                                },
-                                clicks);
+        Button& card = UiButton(
+            panel, level, RectDef::At(anchor::kCenter, {x, y}, {290, 290}),
+            Art(engine, "Sprites/menu/categories", level),
+            [ui, level] {
+                if (ui) ui->ShowSubLevels(level);
+            },
+            clicks);
         UiText(card.Object(), "Caption", RectDef::At(anchor::kBottom, {0, -30}, {320, 70}),
                std::string(kCategories[i].caption), 54, kInk);
     }
-    UiButton(panel, "Back", RectDef::At(anchor::kTopLeft, {110, -105}, {150, 150}), Icon(engine, "back"),
-             [ui] { if (ui) ui->ShowMainScreen(); }, clicks);
+    UiButton(
+        panel, "Back", RectDef::At(anchor::kTopLeft, {110, -105}, {150, 150}), Icon(engine, "back"),
+        [ui] {
+            if (ui) ui->ShowMainScreen();
+        },
+        clicks);
 }
 
 void BuildSubLevels(Engine& engine, SceneObject& panel, UIManager& menu, AudioSource* clicks) {
     Ref<UIManager> ui(&menu);
-    menu._sublevelTitle = &UiText(panel, "Title", RectDef::At(anchor::kTop, {0, -140}, {1000, 130}), "", 96, kInk);
+    menu._sublevelTitle =
+        &UiText(panel, "Title", RectDef::At(anchor::kTop, {0, -140}, {1000, 130}), "", 96, kInk);
     Text* captions[3];
     for (int i = 0; i < 3; ++i) {
-        Button& choice = UiButton(panel, "Game " + std::to_string(i + 1),
-                                  RectDef::At(anchor::kCenter, {0, 150 - 190 * static_cast<float>(i)}, {640, 170}),
-                                  Icon(engine, kSubLevelColours[static_cast<std::size_t>(i)]),
-                                  [ui, i] { if (ui) ui->LoadLevel(i + 1); }, clicks, " ", 64);
+        Button& choice = UiButton(
+            panel, "Game " + std::to_string(i + 1),
+            RectDef::At(anchor::kCenter, {0, 150 - 190 * static_cast<float>(i)}, {640, 170}),
+            Icon(engine, kSubLevelColours[static_cast<std::size_t>(i)]),
+            [ui, i] {
+                if (ui) ui->LoadLevel(i + 1);
+            },
+            clicks, " ", 64);
         captions[i] = choice.Object().FindChild("Label")->GetComponent<Text>();
     }
     menu.subText1 = captions[0];
     menu.subText2 = captions[1];
     menu.subText3 = captions[2];
-    UiButton(panel, "Back", RectDef::At(anchor::kTopLeft, {110, -105}, {150, 150}), Icon(engine, "back"),
-             [ui] { if (ui) ui->ShowLevels(true); }, clicks);
+    UiButton(
+        panel, "Back", RectDef::At(anchor::kTopLeft, {110, -105}, {150, 150}), Icon(engine, "back"),
+        [ui] {
+            if (ui) ui->ShowLevels(true);
+        },
+        clicks);
 }
 
 }  // namespace
@@ -137,8 +166,12 @@ void BuildMenuScene(Engine& engine) {
     menu._subLevelPanel = &subLevels;
 
     Ref<UIManager> ui(&menu);
-    Button& sound = UiButton(canvas, "Sound", RectDef::At(anchor::kTopRight, {-110, -105}, {150, 150}),
-                             Icon(engine, "sound_on"), [ui] { if (ui) ui->OnToggleSound(); }, &clicks);
+    Button& sound = UiButton(
+        canvas, "Sound", RectDef::At(anchor::kTopRight, {-110, -105}, {150, 150}), Icon(engine, "sound_on"),
+        [ui] {
+            if (ui) ui->OnToggleSound();
+        },
+        &clicks);
     menu.soundBtn = &sound.Object();
     menu.muteImg = Icon(engine, "sound_off");
     menu.unMutedImg = Icon(engine, "sound_on");

@@ -22,15 +22,22 @@ void BuildPlaceholderScene(Engine& engine, int sceneIndex) {
     auto& controller = engine.CreateObject("Coming Soon").AddComponent<Level_UI_Controller>();
     WireController(furniture, controller);
 
-    SceneObject& card = UiImage(*furniture.hud, "Coming Soon Card", RectDef::At(anchor::kCenter, {0, -40}, {900, 600}),
-                                Art(engine, "Sprites/ui/panels", "guide"))
-                            .Object();
+    SceneObject& card =
+        UiImage(*furniture.hud, "Coming Soon Card", RectDef::At(anchor::kCenter, {0, -40}, {900, 600}),
+                Art(engine, "Sprites/ui/panels", "guide"))
+            .Object();
     UiText(card, "Title", RectDef::At(anchor::kTop, {0, -150}, {800, 140}), "Coming soon!", 100,
            Color::FromBytes(240, 110, 40));
-    UiText(card, "Line", RectDef::At(anchor::kCenter, {0, 0}, {760, 120}), "This game is still being made.", 56);
+    UiText(card, "Line", RectDef::At(anchor::kCenter, {0, 0}, {760, 120}), "This game is still being made.",
+           56);
     Ref<Level_UI_Controller> owner(&controller);
-    UiButton(card, "Menu", RectDef::At(anchor::kBottom, {0, 120}, {170, 170}), Art(engine, "Sprites/ui/buttons", "home"),
-             [owner] { if (owner) owner->Menu(); }, furniture.clicks);
+    UiButton(
+        card, "Menu", RectDef::At(anchor::kBottom, {0, 120}, {170, 170}),
+        Art(engine, "Sprites/ui/buttons", "home"),
+        [owner] {
+            if (owner) owner->Menu();
+        },
+        furniture.clicks);
 }
 
 }  // namespace content

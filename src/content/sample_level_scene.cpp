@@ -22,14 +22,24 @@ void BuildSampleLevelScene(Engine& engine) {
 
     Ref<SampleLeveleManager> owner(&manager);
     const auto wide = [&](const char* colour) { return Art(engine, "Sprites/ui/buttons", colour); };
-    UiButton(*furniture.hud, "Praise", RectDef::At(anchor::kCenter, {0, 180}, {560, 150}), wide("wide_GREEN"),
-             [owner] { if (owner) owner->StartRoutine(owner->StartLetterCompleteRoutine(0)); }, furniture.clicks,
-             "Round won", 60);
-    UiButton(*furniture.hud, "Half", RectDef::At(anchor::kCenter, {0, 0}, {560, 150}), wide("wide_BLUE"),
-             [owner] { if (owner) owner->SetProgress(); }, furniture.clicks, "Half way", 60);
-    UiButton(*furniture.hud, "Finish", RectDef::At(anchor::kCenter, {0, -180}, {560, 150}), wide("wide_ORANGE"),
-             [owner] { if (owner) owner->StartRoutine(owner->StartLevelCompleteRoutine(1)); }, furniture.clicks,
-             "Finish level", 60);
+    UiButton(
+        *furniture.hud, "Praise", RectDef::At(anchor::kCenter, {0, 180}, {560, 150}), wide("wide_GREEN"),
+        [owner] {
+            if (owner) owner->StartRoutine(owner->StartLetterCompleteRoutine(0));
+        },
+        furniture.clicks, "Round won", 60);
+    UiButton(
+        *furniture.hud, "Half", RectDef::At(anchor::kCenter, {0, 0}, {560, 150}), wide("wide_BLUE"),
+        [owner] {
+            if (owner) owner->SetProgress();
+        },
+        furniture.clicks, "Half way", 60);
+    UiButton(
+        *furniture.hud, "Finish", RectDef::At(anchor::kCenter, {0, -180}, {560, 150}), wide("wide_ORANGE"),
+        [owner] {
+            if (owner) owner->StartRoutine(owner->StartLevelCompleteRoutine(1));
+        },
+        furniture.clicks, "Finish level", 60);
 }
 
 }  // namespace content

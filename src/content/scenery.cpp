@@ -20,7 +20,8 @@ SceneObject& Background(Engine& engine, std::string_view name) {
     if (sprite) {
         // Cover the widest screen the game opens (16:9) and anything narrower.
         const Vec2 size = sprite->SizeInUnits();
-        const float cover = std::max(2 * Camera::kHalfHeight * 16 / 9 / size.x, 2 * Camera::kHalfHeight / size.y);
+        const float cover =
+            std::max(2 * Camera::kHalfHeight * 16 / 9 / size.x, 2 * Camera::kHalfHeight / size.y);
         background.SetLocalScale({cover, cover, 1});
     }
     background.SetLocalPosition({0, 0, 5});

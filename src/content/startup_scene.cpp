@@ -37,7 +37,8 @@ void BuildStartupScene(Engine& engine) {
     logo.SetLocalPosition({0, 0.3f, 0});
 
     SceneObject& rays = engine.CreateObject("Rays", &logo);
-    rays.AddComponent<SpriteRenderer>(Art(engine, "Sprites/logo", "rays"), Color{1, 1, 1, 0.55f}).sortingOrder = -1;
+    rays.AddComponent<SpriteRenderer>(Art(engine, "Sprites/logo", "rays"), Color{1, 1, 1, 0.55f})
+        .sortingOrder = -1;
     rays.SetLocalScale({1.6f, 1.6f, 1});
 
     std::vector<Ref<SceneObject>> letters;
@@ -61,7 +62,8 @@ void BuildStartupScene(Engine& engine) {
             const float appear = 0.3f + 0.22f * static_cast<float>(i);
             const float drop = kDropHeight * (1 - BackOut((time - appear) / 0.5f));
             // Once all are in, the letters bob gently, each a little after the one before.
-            const float bob = time > 2.6f ? 0.1f * std::sin((time - 2.6f) * 4 - static_cast<float>(i) * 0.6f) : 0;
+            const float bob =
+                time > 2.6f ? 0.1f * std::sin((time - 2.6f) * 4 - static_cast<float>(i) * 0.6f) : 0;
             letter.SetLocalPosition({0, drop + bob, 0});
         }
     };

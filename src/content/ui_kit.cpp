@@ -82,13 +82,17 @@ Animator& FadePanel(SceneObject& element, bool startHidden) {
 }
 
 SceneObject& UiLoadingPanel(Engine& engine, SceneObject& canvas) {
-    Image& loading = UiImage(canvas, "Loading Panel", RectDef::Fill(), Art(engine, "Sprites/backgrounds", "loading"));
+    Image& loading =
+        UiImage(canvas, "Loading Panel", RectDef::Fill(), Art(engine, "Sprites/backgrounds", "loading"));
     loading.blocksPresses = true;
-    UiText(loading.Object(), "Loading", RectDef::At(anchor::kCenter, {0, 0}, {900, 140}), "Loading...", 96, kInk);
+    UiText(loading.Object(), "Loading", RectDef::At(anchor::kCenter, {0, 0}, {900, 140}), "Loading...", 96,
+           kInk);
     loading.Object().SetActive(false);
     return loading.Object();
 }
 
-AudioSource& UiSounds(Engine& engine) { return engine.CreateObject("Interface Sounds").AddComponent<AudioSource>(); }
+AudioSource& UiSounds(Engine& engine) {
+    return engine.CreateObject("Interface Sounds").AddComponent<AudioSource>();
+}
 
 }  // namespace content

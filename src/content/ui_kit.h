@@ -30,7 +30,8 @@ inline constexpr platform::Color kPaper = platform::Color::FromBytes(255, 255, 2
 // A root object carrying a Canvas.
 platform::SceneObject& UiCanvas(platform::Engine& engine, std::string name = "Canvas");
 // An empty UI element placed by `rect` under `parent`.
-platform::SceneObject& UiElement(platform::SceneObject& parent, std::string name, const platform::RectDef& rect);
+platform::SceneObject& UiElement(platform::SceneObject& parent, std::string name,
+                                 const platform::RectDef& rect);
 // An element showing `sprite` (a plain `tint` rectangle when null).
 platform::Image& UiImage(platform::SceneObject& parent, std::string name, const platform::RectDef& rect,
                          const platform::Sprite* sprite, platform::Color tint = platform::kWhite);

@@ -1,4 +1,5 @@
 #include "area.h"
+
 #include "inspector.h"
 
 namespace platform {

@@ -9,7 +9,9 @@ namespace platform {
 
 namespace {
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 // Point in the box's own frame (centre at the origin, unrotated).
 Vec2 ToBoxFrame(const WorldArea& box, Vec2 point) {
@@ -19,7 +21,8 @@ Vec2 ToBoxFrame(const WorldArea& box, Vec2 point) {
 
 // Half-length of the box's projection onto the unit axis `axis`.
 float ProjectedRadius(const WorldArea& box, Vec2 axis) {
-    return box.halfExtents.x * std::fabs(Dot(box.axisX, axis)) + box.halfExtents.y * std::fabs(Dot(box.axisY, axis));
+    return box.halfExtents.x * std::fabs(Dot(box.axisX, axis)) +
+           box.halfExtents.y * std::fabs(Dot(box.axisY, axis));
 }
 
 bool BoxesOverlap(const WorldArea& a, const WorldArea& b) {
@@ -69,7 +72,9 @@ WorldArea WorldArea::Of(const AreaShape& shape, const SceneObject& object) {
                object.Rotation());
 }
 
-float WorldArea::BoundingRadius() const { return kind == AreaShape::Kind::Box ? halfExtents.Length() : radius; }
+float WorldArea::BoundingRadius() const {
+    return kind == AreaShape::Kind::Box ? halfExtents.Length() : radius;
+}
 
 bool WorldArea::IsEmpty() const {
     return kind == AreaShape::Kind::Box ? (halfExtents.x <= 0 || halfExtents.y <= 0) : radius <= 0;

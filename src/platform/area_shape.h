@@ -10,9 +10,9 @@ class SceneObject;
 struct AreaShape {
     enum class Kind { Box, Circle };
     Kind kind = Kind::Box;
-    Vec2 offset{};       // centre, in the object's local units
-    Vec2 size{1, 1};     // box width and height, local units
-    float radius = 0.5f; // circle radius, local units
+    Vec2 offset{};        // centre, in the object's local units
+    Vec2 size{1, 1};      // box width and height, local units
+    float radius = 0.5f;  // circle radius, local units
 
     static AreaShape Box(Vec2 size, Vec2 offset = {}) { return {Kind::Box, offset, size, 0.5f}; }
     static AreaShape Circle(float radius, Vec2 offset = {}) { return {Kind::Circle, offset, {1, 1}, radius}; }
@@ -22,9 +22,9 @@ struct AreaShape {
 struct WorldArea {
     AreaShape::Kind kind = AreaShape::Kind::Box;
     Vec2 center{};
-    Vec2 halfExtents{};              // box
+    Vec2 halfExtents{};             // box
     Vec2 axisX{1, 0}, axisY{0, 1};  // box: its local axes in the world
-    float radius = 0;                // circle
+    float radius = 0;               // circle
 
     static WorldArea Box(Vec2 center, Vec2 halfExtents, float rotationDegrees = 0);
     static WorldArea Circle(Vec2 center, float radius);

@@ -1,8 +1,7 @@
 #include "component.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
@@ -12,9 +11,13 @@
 
 namespace platform {
 
-Engine& Component::GetEngine() const { return object_->GetEngine(); }
+Engine& Component::GetEngine() const {
+    return object_->GetEngine();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && object_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && object_->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
@@ -36,15 +39,21 @@ RoutineId Component::StartRoutine(Routine routine) {
     return GetEngine().Routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { GetEngine().Routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    GetEngine().Routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { GetEngine().Routines().StopOwnedBy(this); }
+void Component::StopAllRoutines() {
+    GetEngine().Routines().StopOwnedBy(this);
+}
 
 void Component::Invoke(std::function<void()> call, float seconds) {
     GetEngine().Delayed().Add(this, seconds, std::move(call));
 }
 
-void Component::Inspect(Inspector& inspector) const { inspector.Field("enabled", enabled_); }
+void Component::Inspect(Inspector& inspector) const {
+    inspector.Field("enabled", enabled_);
+}
 
 std::string Component::TypeName() const {
     const char* mangled = typeid(*this).name();

@@ -81,7 +81,7 @@ private:
     SceneObject* object_ = nullptr;
     std::uint64_t creationIndex_ = 0;
     bool enabled_ = true;
-    bool awake_ = false;          // its object's build finished
+    bool awake_ = false;           // its object's build finished
     bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
     bool started_ = false;
 };

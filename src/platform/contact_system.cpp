@@ -16,9 +16,15 @@ void ContactSystem::Send(Phase phase, TriggerArea* area, TriggerArea* other) {
     for (const Ref<Component>& target : targets) {
         if (!target || !target->Enabled() || !object.ActiveInHierarchy()) continue;
         switch (phase) {
-            case Phase::Enter: target->OnTriggerEnter(*other); break;
-            case Phase::Stay: target->OnTriggerStay(*other); break;
-            case Phase::Exit: target->OnTriggerExit(*other); break;
+            case Phase::Enter:
+                target->OnTriggerEnter(*other);
+                break;
+            case Phase::Stay:
+                target->OnTriggerStay(*other);
+                break;
+            case Phase::Exit:
+                target->OnTriggerExit(*other);
+                break;
         }
     }
 }
@@ -54,7 +60,8 @@ void ContactSystem::Step(Engine& engine) {
     for (const auto& [key, contact] : now) {
         const Phase phase = before.contains(key) ? Phase::Stay : Phase::Enter;
         // A call made earlier in this step may have switched either area off.
-        if (!contact.a || !contact.b || !contact.a->IsActiveAndEnabled() || !contact.b->IsActiveAndEnabled()) continue;
+        if (!contact.a || !contact.b || !contact.a->IsActiveAndEnabled() || !contact.b->IsActiveAndEnabled())
+            continue;
         Send(phase, contact.a.Get(), contact.b.Get());
         if (contact.a && contact.b) Send(phase, contact.b.Get(), contact.a.Get());
     }

@@ -19,7 +19,8 @@ void DelayedCalls::RunDue() {
         auto next = pending_.end();
         for (auto it = pending_.begin(); it != pending_.end(); ++it) {
             if (it->order < addedBefore && it->due <= clock_.Time() + kTimeSlack &&
-                (next == pending_.end() || it->due < next->due || (it->due == next->due && it->order < next->order))) {
+                (next == pending_.end() || it->due < next->due ||
+                 (it->due == next->due && it->order < next->order))) {
                 next = it;
             }
         }

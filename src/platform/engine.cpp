@@ -30,12 +30,15 @@ PersistentStore& Engine::Store() {
     return *store_;
 }
 
-Engine::~Engine() { DestroyEverything(); }
+Engine::~Engine() {
+    DestroyEverything();
+}
 
 // ---- objects
 
 SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
-    objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), nextCreationIndex_++)));
+    objects_.push_back(
+        std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), nextCreationIndex_++)));
     SceneObject& object = *objects_.back();
     if (parent) object.SetParent(parent, false);
     return object;
@@ -115,7 +118,8 @@ std::size_t Engine::ObjectCount() const {
 void Engine::Register(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
     components_.push_back(&component);
-    if (auto* advancing = dynamic_cast<FrameAdvancing*>(&component)) advancing_.emplace_back(&component, advancing);
+    if (auto* advancing = dynamic_cast<FrameAdvancing*>(&component))
+        advancing_.emplace_back(&component, advancing);
     if (auto* area = dynamic_cast<TriggerArea*>(&component)) triggerAreas_.push_back(area);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&component);
@@ -184,7 +188,8 @@ void Engine::RemoveDestroyed() {
     std::erase_if(pendingAwake_, [](const Component* c) { return c->object_->destroyed_; });
     // Unlink from live parents first; destroyed parents go away with their children.
     for (const auto& o : objects_) {
-        if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
+        if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_)
+            std::erase(o->parent_->children_, o.get());
     }
     std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
 }

@@ -78,7 +78,8 @@ struct Font::Impl {
     std::unordered_map<char32_t, Glyph> glyphs;
 
     int width = kFirstAtlasSide, height = kFirstAtlasSide;
-    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kFirstAtlasSide * kFirstAtlasSide, kEmptyTexel);
+    std::vector<std::uint32_t> pixels =
+        std::vector<std::uint32_t>(kFirstAtlasSide * kFirstAtlasSide, kEmptyTexel);
     std::vector<Shelf> shelves;
     int shelvesBottom = kPadding;
     std::shared_ptr<const PixelImage> snapshot;

@@ -4,10 +4,13 @@
 
 namespace platform {
 
-std::vector<InputEvent> HeadlessBackend::PollEvents() { return std::exchange(queued_, {}); }
+std::vector<InputEvent> HeadlessBackend::PollEvents() {
+    return std::exchange(queued_, {});
+}
 
 bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
-    error = "no screenshot of " + file.string() + ": the headless backend draws nothing (open a window, or "
+    error = "no screenshot of " + file.string() +
+            ": the headless backend draws nothing (open a window, or "
             "the SDL backend with the offscreen video driver)";
     return false;
 }

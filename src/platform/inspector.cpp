@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void Inspector::Field(std::string_view name, Vec2 value) { json_[std::string(name)] = {value.x, value.y}; }
+void Inspector::Field(std::string_view name, Vec2 value) {
+    json_[std::string(name)] = {value.x, value.y};
+}
 
 void Inspector::Field(std::string_view name, Vec3 value) {
     json_[std::string(name)] = {value.x, value.y, value.z};

@@ -20,7 +20,9 @@ public:
     void Field(std::string_view name, int value) { json_[std::string(name)] = value; }
     void Field(std::string_view name, float value) { json_[std::string(name)] = value; }
     void Field(std::string_view name, double value) { json_[std::string(name)] = value; }
-    void Field(std::string_view name, std::string_view value) { json_[std::string(name)] = std::string(value); }
+    void Field(std::string_view name, std::string_view value) {
+        json_[std::string(name)] = std::string(value);
+    }
     void Field(std::string_view name, const char* value) { Field(name, std::string_view(value)); }
     void Field(std::string_view name, Vec2 value);
     void Field(std::string_view name, Vec3 value);
@@ -45,10 +47,8 @@ public:
     }
     // An enumeration shows as its integer value.
     template <class E>
-        requires std::is_enum_v<E>
-    void Field(std::string_view name, E value) {
-        Field(name, static_cast<int>(value));
-    }
+    requires std::is_enum_v<E>
+    void Field(std::string_view name, E value) { Field(name, static_cast<int>(value)); }
 
     const nlohmann::json& Json() const { return json_; }
 

@@ -1,14 +1,14 @@
 // Integers under string keys that survive restarts, kept in one human-readable text file.
 #pragma once
 
-#include "log.h"
-
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "log.h"
 
 namespace platform {
 
@@ -17,7 +17,7 @@ namespace platform {
 // accepted. Every write replaces the whole file atomically (temporary file, fsync, rename, fsync of the
 // folder), so a crash or power cut leaves the old or the new file, never a mix.
 class PersistentStore {
-  public:
+public:
     // The store's file name inside the data folder.
     static constexpr std::string_view kFileName = "store.txt";
     // Longest key the store accepts, in bytes.
@@ -45,7 +45,7 @@ class PersistentStore {
     // not starting with '#'. Keys are stored exactly as given.
     static bool IsStorableKey(std::string_view key);
 
-  private:
+private:
     void Load();
     // Replaces the file with the values in memory; false (logged) if that failed.
     bool Write();

@@ -69,9 +69,15 @@ void PointerDispatch::Send(Call call, SceneObject& object) {
     for (const Ref<Component>& target : targets) {
         if (!target || !target->Enabled() || !object.ActiveInHierarchy()) continue;
         switch (call) {
-            case Call::Down: target->OnPointerDown(); break;
-            case Call::Drag: target->OnPointerDrag(); break;
-            case Call::Up: target->OnPointerUp(); break;
+            case Call::Down:
+                target->OnPointerDown();
+                break;
+            case Call::Drag:
+                target->OnPointerDrag();
+                break;
+            case Call::Up:
+                target->OnPointerUp();
+                break;
         }
     }
 }

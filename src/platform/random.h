@@ -25,7 +25,7 @@ struct ScriptedDraw {
 };
 
 class Random {
-  public:
+public:
     explicit Random(std::uint64_t seed = kDefaultSeed) { Seed(seed); }
 
     // Restarts the generator's sequence; the same seed gives the same draws everywhere.
@@ -46,7 +46,7 @@ class Random {
 
     static constexpr std::uint64_t kDefaultSeed = 0x853c49e6748fea9bULL;
 
-  private:
+private:
     // Next 32 bits of the PCG32 (XSH RR) sequence.
     std::uint32_t Next();
     // The scripted answer to a call, or false (with the problem recorded) if the generator must answer.

@@ -2,8 +2,6 @@
 // line and an empty list, never an exception or a half-read set.
 #include "resources.h"
 
-#include "natural_order.h"
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -13,6 +11,8 @@
 #include <set>
 #include <string>
 #include <utility>
+
+#include "natural_order.h"
 
 namespace platform {
 

@@ -1,9 +1,6 @@
 // Baked sprites by resource path, and where the baked sound clips are.
 #pragma once
 
-#include "log.h"
-#include "sprite.h"
-
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -11,13 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "log.h"
+#include "sprite.h"
+
 namespace platform {
 
 // Sprites of resource path P live in <assets>/sprites/P/, listed by <assets>/sprites/P/index.json:
 // {"sprites":[{"name":"A","file":"A.png","width":W,"height":H,"ppu":216,"pivot":[0.5,0.5]}, ...]}
 // ("ppu" and "pivot" may be left out; they default as in Sprite). Each path is read once and kept.
 class Resources {
-  public:
+public:
     explicit Resources(std::filesystem::path assetsDir, Log& log);
 
     // Every sprite of the path, sorted by name in natural order. Empty, with one log line per path, if the
@@ -33,7 +33,7 @@ class Resources {
     // The folder every asset is read from.
     const std::filesystem::path& AssetsDir() const { return assetsDir_; }
 
-  private:
+private:
     struct SpriteSet {
         std::vector<Sprite> sprites;        // filled once, never resized: the pointers below stay valid
         std::vector<const Sprite*> byName;  // natural order

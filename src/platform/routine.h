@@ -9,8 +9,8 @@
 //
 // A Routine does nothing until a component starts it; it then runs at once up to its first wait.
 // Waits resume in the frame's routine step (after frame handling):
-//   WaitScaled{s}   the first frame at which s game seconds have passed since the wait began (s = 0: next frame)
-//   WaitRealtime{s} the same in real (unscaled) seconds, so it goes on while the time scale is 0
+//   WaitScaled{s}   the first frame at which s game seconds have passed since the wait began (s = 0: next
+//   frame) WaitRealtime{s} the same in real (unscaled) seconds, so it goes on while the time scale is 0
 //   NextFrame{}     the next frame, whatever the time scale
 //   co_await Sub()  runs the routine Sub to its end inside this one
 // A routine belongs to the component that started it and ends, never to resume, when that component's

@@ -23,8 +23,12 @@ void SceneList::Queue(int index, bool async) {
     pending_ = {index, currentFrame_ + (async ? 1 : 0)};
 }
 
-void SceneList::LoadScene(int index) { Queue(index, false); }
-void SceneList::LoadSceneAsync(int index) { Queue(index, true); }
+void SceneList::LoadScene(int index) {
+    Queue(index, false);
+}
+void SceneList::LoadSceneAsync(int index) {
+    Queue(index, true);
+}
 
 void SceneList::LoadSceneAsync(std::string_view name) {
     if (auto index = IndexOf(name)) {

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-std::shared_ptr<const detail::Lifetime> detail::LifetimeOf(const SceneObject* object) { return object->lifetime_; }
+std::shared_ptr<const detail::Lifetime> detail::LifetimeOf(const SceneObject* object) {
+    return object->lifetime_;
+}
 
 std::shared_ptr<const detail::Lifetime> detail::LifetimeOf(const Component* component) {
     return detail::LifetimeOf(&component->Object());
@@ -15,7 +17,9 @@ std::shared_ptr<const detail::Lifetime> detail::LifetimeOf(const Component* comp
 SceneObject::SceneObject(Engine& engine, std::string name, std::uint64_t creationIndex)
     : engine_(engine), name_(std::move(name)), creationIndex_(creationIndex) {}
 
-SceneObject::~SceneObject() { lifetime_->alive = false; }
+SceneObject::~SceneObject() {
+    lifetime_->alive = false;
+}
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent_) {
@@ -104,7 +108,9 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     return {divide(unturned.x, localScale_.x), divide(unturned.y, localScale_.y), divide(d.z, localScale_.z)};
 }
 
-Vec3 SceneObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 SceneObject::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void SceneObject::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -114,11 +120,17 @@ Vec3 SceneObject::LossyScale() const {
     return parent_ ? parent_->LossyScale().Scaled(localScale_) : localScale_;
 }
 
-float SceneObject::Rotation() const { return (parent_ ? parent_->Rotation() : 0) + localRotation_; }
+float SceneObject::Rotation() const {
+    return (parent_ ? parent_->Rotation() : 0) + localRotation_;
+}
 
-Vec2 SceneObject::Up() const { return RotateZ({0, 1}, Rotation()); }
+Vec2 SceneObject::Up() const {
+    return RotateZ({0, 1}, Rotation());
+}
 
-float SceneObject::WorldAlpha() const { return parent_ ? parent_->WorldAlpha() * alpha_ : alpha_; }
+float SceneObject::WorldAlpha() const {
+    return parent_ ? parent_->WorldAlpha() * alpha_ : alpha_;
+}
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;

@@ -212,7 +212,8 @@ SDL_Surface* HalveRgba(SDL_Surface* source) {
         for (int x = 0; x < w; ++x) {
             const int x0 = std::min(2 * x, source->w - 1), x1 = std::min(2 * x + 1, source->w - 1);
             for (int c = 0; c < 4; ++c) {
-                const int sum = from[y0 * source->pitch + x0 * 4 + c] + from[y0 * source->pitch + x1 * 4 + c] +
+                const int sum = from[y0 * source->pitch + x0 * 4 + c] +
+                                from[y0 * source->pitch + x1 * 4 + c] +
                                 from[y1 * source->pitch + x0 * 4 + c] + from[y1 * source->pitch + x1 * 4 + c];
                 to[y * half->pitch + x * 4 + c] = static_cast<Uint8>((sum + 2) / 4);
             }
@@ -453,7 +454,8 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
     for (const DrawCommand& command : list.commands) {
         const Sprite* sprite = command.texture.sprite;
         if (!sprite || spriteTextures_.contains(sprite->file.native())) continue;
-        if (std::none_of(fresh.begin(), fresh.end(), [&](const Sprite* s) { return s->file == sprite->file; })) {
+        if (std::none_of(fresh.begin(), fresh.end(),
+                         [&](const Sprite* s) { return s->file == sprite->file; })) {
             fresh.push_back(sprite);
         }
     }

@@ -18,7 +18,9 @@ using Level = GameManager::Level;
 constexpr int kMenuScene = 1;
 constexpr double kPanelTimeout = 12;  // real seconds any panel or control may take to come up
 
-bool HasSubLevels(Level level) { return static_cast<int>(level) < 4; }
+bool HasSubLevels(Level level) {
+    return static_cast<int>(level) < 4;
+}
 
 std::string VariantName(Level level, int subLevel) {
     std::string name(GameManager::LevelName(level));
@@ -60,7 +62,9 @@ public:
     }
 
 private:
-    bool TapWhenReady(const std::string& address) { return player_.TapControlWhenReady(address, kPanelTimeout); }
+    bool TapWhenReady(const std::string& address) {
+        return player_.TapControlWhenReady(address, kPanelTimeout);
+    }
 
     // Until a level scene is in and its objects have started (before that, panels that start hidden
     // have not hidden yet).
@@ -75,7 +79,8 @@ private:
     bool OpenFromMenu(Level level, int subLevel) {
         if (!TapWhenReady("Main Screen/Play")) return false;
         if (!TapWhenReady("Level Panel/" + std::string(GameManager::LevelName(level)))) return false;
-        if (HasSubLevels(level) && !TapWhenReady("Sub Level Panel/Game " + std::to_string(subLevel))) return false;
+        if (HasSubLevels(level) && !TapWhenReady("Sub Level Panel/Game " + std::to_string(subLevel)))
+            return false;
         return WaitForLevelScene();
     }
 
@@ -115,14 +120,14 @@ private:
 }  // namespace
 
 std::string GameRun::JsonLine() const {
-    return nlohmann::json{{"scene", scene},         {"variant", variant},
-                          {"finished", finished},   {"skipped", skipped},
-                          {"gameSeconds", gameSeconds}, {"wrongMoves", wrongMoves}}
+    return nlohmann::json{{"scene", scene},     {"variant", variant},         {"finished", finished},
+                          {"skipped", skipped}, {"gameSeconds", gameSeconds}, {"wrongMoves", wrongMoves}}
         .dump();
 }
 
 std::vector<GameRun> RunAutoplay(platform::Engine& engine, const AutoplayOptions& options,
-                                 const std::function<void()>& step, const std::function<void(const GameRun&)>& report) {
+                                 const std::function<void()>& step,
+                                 const std::function<void(const GameRun&)>& report) {
     return Robot(engine, options, step).Run(report);
 }
 

@@ -17,7 +17,7 @@ namespace robot {
 
 struct AutoplayOptions {
     std::uint64_t seed = 1;
-    int games = 16;                // mini-games to play, following the cycle from "Match Letter"
+    int games = 16;                 // mini-games to play, following the cycle from "Match Letter"
     double wrongMoveChance = 0.15;  // how often a solver makes a mistake on purpose
     double levelTimeout = 900;      // real seconds a level may take before the robot gives up on it
 };
@@ -37,6 +37,7 @@ struct GameRun {
 
 // Plays from the scene on screen (the logo or the menu); `step` runs one frame; `report` hears each game.
 std::vector<GameRun> RunAutoplay(platform::Engine& engine, const AutoplayOptions& options,
-                                 const std::function<void()>& step, const std::function<void(const GameRun&)>& report);
+                                 const std::function<void()>& step,
+                                 const std::function<void(const GameRun&)>& report);
 
 }  // namespace robot

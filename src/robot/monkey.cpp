@@ -24,7 +24,9 @@ constexpr double kSlack = 0.25;  // a frame or two past a wait is the wait endin
 class Monkey {
 public:
     Monkey(platform::Engine& engine, const MonkeyOptions& options, const std::function<void()>& step)
-        : engine_(engine), options_(options), random_(options.seed ^ 0x6d6f6e6b6579ULL),
+        : engine_(engine),
+          options_(options),
+          random_(options.seed ^ 0x6d6f6e6b6579ULL),
           pointer_(engine, [this, &step] {
               step();
               Check();
@@ -61,7 +63,9 @@ private:
         const auto buttons = ShownButtons(engine_);
         if (roll < 45 && !buttons.empty()) {
             Note("click");
-            pointer_.Tap(CentreOf(buttons[static_cast<std::size_t>(random_.Range(0, static_cast<int>(buttons.size())))]->Object()));
+            pointer_.Tap(
+                CentreOf(buttons[static_cast<std::size_t>(random_.Range(0, static_cast<int>(buttons.size())))]
+                             ->Object()));
         } else if (roll < 65) {
             Note("tap");
             pointer_.Tap(RandomPoint());
@@ -132,7 +136,10 @@ private:
 }  // namespace
 
 std::string MonkeyReport::Summary() const {
-    nlohmann::json line = {{"monkey", "summary"}, {"seed", seed}, {"events", events}, {"kinds", kinds},
+    nlohmann::json line = {{"monkey", "summary"},
+                           {"seed", seed},
+                           {"events", events},
+                           {"kinds", kinds},
                            {"violations", violations}};
     nlohmann::json byScene = nlohmann::json::object();
     for (const auto& [scene, count] : scenes) byScene[std::to_string(scene)] = count;
@@ -140,7 +147,8 @@ std::string MonkeyReport::Summary() const {
     return line.dump();
 }
 
-MonkeyReport RunMonkey(platform::Engine& engine, const MonkeyOptions& options, const std::function<void()>& step) {
+MonkeyReport RunMonkey(platform::Engine& engine, const MonkeyOptions& options,
+                       const std::function<void()>& step) {
     return Monkey(engine, options, step).Run();
 }
 

@@ -36,6 +36,7 @@ struct MonkeyReport {
 };
 
 // Sends `options.events` events to the running game; `step` runs one frame.
-MonkeyReport RunMonkey(platform::Engine& engine, const MonkeyOptions& options, const std::function<void()>& step);
+MonkeyReport RunMonkey(platform::Engine& engine, const MonkeyOptions& options,
+                       const std::function<void()>& step);
 
 }  // namespace robot

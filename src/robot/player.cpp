@@ -12,10 +12,13 @@ namespace robot {
 
 using platform::Vec2;
 
-Player::Player(platform::Engine& engine, std::uint64_t seed, double wrongMoveChance, std::function<void()> step)
+Player::Player(platform::Engine& engine, std::uint64_t seed, double wrongMoveChance,
+               std::function<void()> step)
     : engine_(engine), dice_(seed), wrongMoveChance_(wrongMoveChance), finger_(engine, std::move(step)) {}
 
-bool Player::WantsWrongMove() { return dice_.Range(0.0f, 1.0f) < wrongMoveChance_; }
+bool Player::WantsWrongMove() {
+    return dice_.Range(0.0f, 1.0f) < wrongMoveChance_;
+}
 
 void Player::DragLikeAChild(Vec2 from, Vec2 to) {
     finger_.Wait(dice_.Range(8, 25));  // a moment to look
@@ -48,9 +51,13 @@ bool Player::WaitUntil(const std::function<bool()>& done, double timeoutSeconds)
     return true;
 }
 
-bool Player::LevelCompleteShown() { return PressableControl("Level Complete Panel/Next") != nullptr; }
+bool Player::LevelCompleteShown() {
+    return PressableControl("Level Complete Panel/Next") != nullptr;
+}
 
-platform::SceneObject* Player::Find(std::string_view address) { return platform::FindByAddress(engine_, address); }
+platform::SceneObject* Player::Find(std::string_view address) {
+    return platform::FindByAddress(engine_, address);
+}
 
 platform::SceneObject* Player::PressableControl(std::string_view address) {
     platform::SceneObject* object = Find(address);

@@ -7,9 +7,12 @@ std::unique_ptr<Solver> MakeBalloonPopSolver();      // solver_scene_7.cpp
 
 std::unique_ptr<Solver> SolverFor(int sceneIndex) {
     switch (sceneIndex) {
-        case 2: return MakeLetterMatchingSolver();
-        case 7: return MakeBalloonPopSolver();
-        default: return nullptr;
+        case 2:
+            return MakeLetterMatchingSolver();
+        case 7:
+            return MakeBalloonPopSolver();
+        default:
+            return nullptr;
     }
 }
 

@@ -1,6 +1,5 @@
 // The next-game cycle, its fall-backs, the level tests and the mute toggle.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "GameManager.h"
@@ -64,9 +63,12 @@ TEST_F(GameState, LevelTestsTellTheSharedScenesApart) {
         bool numberOne, shapeOne, colorOne, shapesTwo;
     };
     const Case cases[] = {
-        {Level::LETTERS, 1, false, false, false, false}, {Level::NUMBERS, 1, true, false, false, false},
-        {Level::SHAPES, 1, false, true, false, false},   {Level::SHAPES, 2, false, false, false, true},
-        {Level::COLORS, 1, false, false, true, false},   {Level::SIMILLAR_OBJECTS, 0, false, false, false, false},
+        {Level::LETTERS, 1, false, false, false, false},
+        {Level::NUMBERS, 1, true, false, false, false},
+        {Level::SHAPES, 1, false, true, false, false},
+        {Level::SHAPES, 2, false, false, false, true},
+        {Level::COLORS, 1, false, false, true, false},
+        {Level::SIMILLAR_OBJECTS, 0, false, false, false, false},
     };
     for (const Case& c : cases) {
         GameManager::_level = c.level;

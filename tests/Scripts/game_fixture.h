@@ -2,14 +2,12 @@
 // objects through the real pointer path.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 #include "GameManager.h"
 #include "UI/ConfirmDialog.h"

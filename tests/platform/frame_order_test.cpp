@@ -67,9 +67,9 @@ TEST_F(FrameOrder, StepsRunInDocumentedOrder) {
     Step();
     EXPECT_EQ(journal, (std::vector<std::string>{
                            "a:start", "a:routine-first-step", "b:start", "b:routine-first-step",  // 3
-                           "a:enter", "b:enter",                                                 // 4
-                           "a:down",                                                             // 5
-                           "a:update", "b:update",                                               // 6
+                           "a:enter", "b:enter",                                                  // 4
+                           "a:down",                                                              // 5
+                           "a:update", "b:update",                                                // 6
                            // 7: routines began waiting this frame, so they resume next frame
                            "a:invoke", "b:invoke",  // 8
                        }));

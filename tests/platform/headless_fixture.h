@@ -1,14 +1,12 @@
 // A headless engine for tests: step frames, and press, move and release the pointer at world points.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
-#include <string>
+#include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <unistd.h>
 #include <utility>
 
 #include "platform/engine.h"

@@ -1,8 +1,5 @@
 #include "platform/persistent_store.h"
 
-#include "platform/data_dir.h"
-#include "platform/random.h"
-
 #include <cctype>
 #include <chrono>
 #include <climits>
@@ -17,6 +14,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/data_dir.h"
+#include "platform/random.h"
+
 namespace platform {
 namespace {
 
@@ -25,7 +25,7 @@ using namespace std::string_literals;
 
 // A fresh folder, removed with everything in it.
 class TempDir {
-  public:
+public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "playroom-store-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -36,7 +36,7 @@ class TempDir {
     }
     const fs::path& Path() const { return path_; }
 
-  private:
+private:
     fs::path path_;
 };
 

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 // An assets folder made in a temporary folder, with index files written by each test.
 class ResourcesTest : public testing::Test {
-  protected:
+protected:
     ResourcesTest() {
         std::string pattern = (fs::temp_directory_path() / "playroom-assets-XXXXXX").string();
         assets_ = ::mkdtemp(pattern.data());

@@ -92,7 +92,8 @@ TEST_F(Routines, FirstStepRunsAtOnceAndWaitsResumeOnTheirClock) {
     Step(6);  // 0.1 s = 6 frames
     EXPECT_EQ(frames[2], 19u);
     Step(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"begin", "after scaled", "after realtime", "next frame", "zero wait"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "after scaled", "after realtime", "next frame",
+                                             "zero wait"}));
     EXPECT_EQ(frames[3], 20u);
     EXPECT_EQ(frames[4], 21u);
 }

@@ -75,7 +75,8 @@ TEST_F(TextTest, OneQuadPerVisibleGlyphPlacedByAndikaMetrics) {
     Font* font = text.GetFont();
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->Family(), "Andika");
-    EXPECT_EQ(font->PixelSize(), static_cast<int>(50 * Text::kOversample)) << "rasterised at the text's resolution";
+    EXPECT_EQ(font->PixelSize(), static_cast<int>(50 * Text::kOversample))
+        << "rasterised at the text's resolution";
     const float s = 1 / Text::kOversample;  // canvas units per font pixel
     const Glyph& a = font->GetGlyph(U'A');
     const Glyph& b = font->GetGlyph(U'B');
@@ -144,7 +145,8 @@ TEST_F(TextTest, LinesBreakAtNewlinesAndBetweenWordsWhenWrapping) {
             const float baseline = v[q + 3].position.y;  // capitals stand on the base line
             // Glyph bottoms sit on the base line to within a font pixel or so; lines are a line skip apart.
             const float samePixel = 2 / Text::kOversample;
-            if (std::none_of(tops.begin(), tops.end(), [&](float t) { return std::abs(t - baseline) < samePixel; })) {
+            if (std::none_of(tops.begin(), tops.end(),
+                             [&](float t) { return std::abs(t - baseline) < samePixel; })) {
                 tops.push_back(baseline);
             }
         }
@@ -158,7 +160,8 @@ TEST_F(TextTest, LinesBreakAtNewlinesAndBetweenWordsWhenWrapping) {
     RectTransform& rect = Rect(text.Object());
     rect.SetSize({120, 200});  // one word a line
     EXPECT_EQ(lineCount(), 3u);
-    EXPECT_NEAR(text.Vertices()[3 * 4].position.x, text.GetFont()->GetGlyph(U'D').minX / Text::kOversample, 1e-3)
+    EXPECT_NEAR(text.Vertices()[3 * 4].position.x, text.GetFont()->GetGlyph(U'D').minX / Text::kOversample,
+                1e-3)
         << "the space the line broke at does not indent the next line";
     rect.SetSize({20, 200});  // narrower than a word: words overflow, never split
     EXPECT_EQ(lineCount(), 3u);

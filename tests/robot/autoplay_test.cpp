@@ -1,9 +1,10 @@
 // The robot walks the whole next-game cycle from the menu, through the real input path.
+#include "robot/autoplay.h"
+
 #include <string>
 #include <vector>
 
 #include "game_fixture.h"
-#include "robot/autoplay.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The monkey finds what it is there to find: a menu left paused, a button never re-enabled.
+#include "robot/monkey.h"
+
 #include "game_fixture.h"
 #include "platform/button.h"
-#include "robot/monkey.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ TEST_F(MonkeyChecks, ReportsAButtonThatStaysDisabled) {
     options.events = 40;
     const auto report = robot::RunMonkey(engine(), options, [this] {
         Step();
-        if (auto* pause = platform::FindByAddress(engine(), "Pause")) pause->GetComponent<platform::Button>()->interactable = false;
+        if (auto* pause = platform::FindByAddress(engine(), "Pause"))
+            pause->GetComponent<platform::Button>()->interactable = false;
     });
     bool found = false;
     for (const auto& v : report.violations) found |= v.find("\"Pause\" stayed disabled") != std::string::npos;

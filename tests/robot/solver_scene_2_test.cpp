@@ -92,7 +92,8 @@ TEST_P(LetterMatchingSolver, LeftForTheMenuItResumesAtTheStoredItemAndFinishes) 
 
         // Back in through the menu, as a child would; the guide was seen, so play goes on at once.
         const std::string category = "Level Panel/" + std::string(GameManager::LevelName(variant().level));
-        for (const std::string& control : {std::string("Main Screen/Play"), category, std::string("Sub Level Panel/Game 1")}) {
+        for (const std::string& control :
+             {std::string("Main Screen/Play"), category, std::string("Sub Level Panel/Game 1")}) {
             ASSERT_TRUE(player.TapControlWhenReady(control)) << control;
         }
         ASSERT_TRUE(player.WaitUntil([&] { return engine().Scenes().ActiveIndex() == 2; }, 5));

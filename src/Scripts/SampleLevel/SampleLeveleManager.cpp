@@ -8,18 +8,28 @@ void SampleLeveleManager::Start() {
     ShowGuide();
 }
 
-void SampleLeveleManager::Update() { Level_UI_Controller::Update(); }
+void SampleLeveleManager::Update() {
+    Level_UI_Controller::Update();
+}
 
 void SampleLeveleManager::OnGuideFinished() {
     Level_UI_Controller::OnGuideFinished();
     StartRoutine(StartSpawning());
 }
 
-platform::Routine SampleLeveleManager::StartSpawning() { co_await platform::WaitScaled{0.5}; }
+platform::Routine SampleLeveleManager::StartSpawning() {
+    co_await platform::WaitScaled{0.5};
+}
 
-void SampleLeveleManager::Pause() { Level_UI_Controller::Pause(); }
-void SampleLeveleManager::Resume() { Level_UI_Controller::Resume(); }
-void SampleLeveleManager::Menu() { Level_UI_Controller::Menu(); }
+void SampleLeveleManager::Pause() {
+    Level_UI_Controller::Pause();
+}
+void SampleLeveleManager::Resume() {
+    Level_UI_Controller::Resume();
+}
+void SampleLeveleManager::Menu() {
+    Level_UI_Controller::Menu();
+}
 
 void SampleLeveleManager::NextLevel() {
     Level_UI_Controller::NextLevel();
@@ -39,4 +49,6 @@ void SampleLeveleManager::ReloadThisLevel() {
     GetEngine().Scenes().LoadSceneAsync(GetEngine().Scenes().ActiveIndex());
 }
 
-void SampleLeveleManager::SetProgress() { Level_UI_Controller::SetProgress(0.5f); }
+void SampleLeveleManager::SetProgress() {
+    Level_UI_Controller::SetProgress(0.5f);
+}

@@ -21,6 +21,10 @@ platform::Routine FadeInOut::FadeTextToZeroAlpha(float t, platform::Text& i) {
     }
 }
 
-void FadeInOut::FadeIn(platform::Text& t) { StartRoutine(FadeTextToFullAlpha(1, t)); }
+void FadeInOut::FadeIn(platform::Text& t) {
+    StartRoutine(FadeTextToFullAlpha(1, t));
+}
 
-void FadeInOut::FadeOut(platform::Text& t) { StartRoutine(FadeTextToZeroAlpha(1, t)); }
+void FadeInOut::FadeOut(platform::Text& t) {
+    StartRoutine(FadeTextToZeroAlpha(1, t));
+}

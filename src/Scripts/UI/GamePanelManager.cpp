@@ -58,4 +58,6 @@ void GamePanelManager::HideLevelComplete() {
     _levelComplete->HideLevelComplete();
 }
 
-void GamePanelManager::ShowLoading() { _loadingpanel->SetActive(true); }
+void GamePanelManager::ShowLoading() {
+    _loadingpanel->SetActive(true);
+}

@@ -13,7 +13,7 @@ class Text;
 class LetterComplete : public platform::Component {
 public:
     static constexpr std::array<std::string_view, 10> SUB_TXTS = {
-        "GOOD JOB!", "EXCELLENT!", "HATS OFF!", "PERFECT!",   "SUPER!",
+        "GOOD JOB!", "EXCELLENT!", "HATS OFF!",  "PERFECT!",   "SUPER!",
         "AWESOME!",  "GREAT!",     "FANTASTIC!", "WELL DONE!", "BRILLIANT!",
     };
     platform::Text* _text = nullptr;

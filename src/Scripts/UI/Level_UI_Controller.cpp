@@ -34,7 +34,9 @@ void Level_UI_Controller::Update() {
     }
 }
 
-void Level_UI_Controller::ShowGuide() { StartRoutine(GuideRoutine()); }
+void Level_UI_Controller::ShowGuide() {
+    StartRoutine(GuideRoutine());
+}
 
 platform::Routine Level_UI_Controller::GuideRoutine() {
     co_await platform::WaitScaled{kGuideDelay};
@@ -59,9 +61,13 @@ void Level_UI_Controller::Resume() {
     Utils::DisableAllButtons(*this, allBtns, kButtonsAfterChange);
 }
 
-void Level_UI_Controller::ShowLoading() { _gamePanelManager->ShowLoading(); }
+void Level_UI_Controller::ShowLoading() {
+    _gamePanelManager->ShowLoading();
+}
 
-void Level_UI_Controller::Reload() { StartRoutine(ShowConfirmationDialog()); }
+void Level_UI_Controller::Reload() {
+    StartRoutine(ShowConfirmationDialog());
+}
 
 void Level_UI_Controller::NextLevel() {
     _gamePanelManager->ShowLoading();
@@ -88,7 +94,9 @@ void Level_UI_Controller::SetProgress(float value) {
     GetEngine().GetLog().Debug("PROGRESS: " + std::to_string(_progress->Value()));
 }
 
-void Level_UI_Controller::ReloadThisLevel() { Utils::DisableAllButtons(*this, allBtns, kButtonsAfterChange); }
+void Level_UI_Controller::ReloadThisLevel() {
+    Utils::DisableAllButtons(*this, allBtns, kButtonsAfterChange);
+}
 
 platform::Routine Level_UI_Controller::StartLetterCompleteRoutine(float delay) {
     co_await platform::WaitScaled{delay};

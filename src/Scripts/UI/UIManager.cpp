@@ -33,17 +33,26 @@ constexpr std::array<std::array<int, 3>, 4> kSubLevelScenes = {{
     {5, 7, 8},
 }};
 
-platform::Animator& AnimatorOf(platform::SceneObject* panel) { return *panel->GetComponent<platform::Animator>(); }
+platform::Animator& AnimatorOf(platform::SceneObject* panel) {
+    return *panel->GetComponent<platform::Animator>();
+}
 
-bool HasSubLevels(Level level) { return static_cast<int>(level) < 4; }
+bool HasSubLevels(Level level) {
+    return static_cast<int>(level) < 4;
+}
 
 int OneGameScene(Level level) {
     switch (level) {
-        case Level::SIMILLAR_OBJECTS: return static_cast<int>(GameManager::Scenes::SAME_OBJECTS);
-        case Level::ANIMALS: return static_cast<int>(GameManager::Scenes::ANIMALS);
-        case Level::PUZZLE: return static_cast<int>(GameManager::Scenes::PUZZLE);
-        case Level::WORDS: return static_cast<int>(GameManager::Scenes::WORDS);
-        default: return -1;
+        case Level::SIMILLAR_OBJECTS:
+            return static_cast<int>(GameManager::Scenes::SAME_OBJECTS);
+        case Level::ANIMALS:
+            return static_cast<int>(GameManager::Scenes::ANIMALS);
+        case Level::PUZZLE:
+            return static_cast<int>(GameManager::Scenes::PUZZLE);
+        case Level::WORDS:
+            return static_cast<int>(GameManager::Scenes::WORDS);
+        default:
+            return -1;
     }
 }
 
@@ -59,7 +68,9 @@ void UIManager::Update() {
     if (GetEngine().GetInput().BackKeyWentDown()) ExitApp();
 }
 
-void UIManager::ExitApp() { GetEngine().Quit(); }
+void UIManager::ExitApp() {
+    GetEngine().Quit();
+}
 
 void UIManager::OnToggleSound() {
     GameManager::ToggleMute(GetEngine().Audio());

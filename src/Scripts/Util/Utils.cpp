@@ -19,19 +19,21 @@ namespace {
 
 constexpr std::array<std::string_view, 10> kNumberTexts = {"One", "Two",   "Three", "Four", "Five",
                                                            "Six", "Seven", "Eight", "Nine", "Ten"};
-constexpr std::array<std::string_view, 7> kColorTexts = {"BLUE", "GREEN", "PINK", "PURPLE", "RED", "YELLOW", "ORANGE"};
+constexpr std::array<std::string_view, 7> kColorTexts = {"BLUE", "GREEN",  "PINK",  "PURPLE",
+                                                         "RED",  "YELLOW", "ORANGE"};
 constexpr std::array<std::string_view, 8> kShapeTexts = {"CIRCLE",    "CRESCENT", "HEART", "PENTAGON",
                                                          "RECTANGLE", "SQUARE",   "STAR",  "TRIANGLE"};
 
 // Each component is exactly the 8-bit value ÷ 255 in single precision.
 constexpr std::array<Color, 7> kDisplayColors = {
-    Color::FromBytes(35, 119, 226), Color::FromBytes(59, 173, 54),  Color::FromBytes(231, 43, 138),
-    Color::FromBytes(133, 18, 223), Color::FromBytes(232, 17, 33),  Color::FromBytes(251, 227, 10),
+    Color::FromBytes(35, 119, 226), Color::FromBytes(59, 173, 54), Color::FromBytes(231, 43, 138),
+    Color::FromBytes(133, 18, 223), Color::FromBytes(232, 17, 33), Color::FromBytes(251, 227, 10),
     Color::FromBytes(244, 61, 9),
 };
 constexpr std::array<Color, 7> kHighlightColors = {
-    Color{0.0122f, 0.0134f, 0.8679f, 1}, Color{0.226f, 0.349f, 0.181f, 1},  Color{0.9528f, 0.3011f, 0.836f, 1},
-    Color{0.4683f, 0.292f, 0.6886f, 1},  Color{0.8773f, 0.0041f, 0.0691f, 1}, Color{0.9495f, 0.9528f, 0.056f, 1},
+    Color{0.0122f, 0.0134f, 0.8679f, 1},   Color{0.226f, 0.349f, 0.181f, 1},
+    Color{0.9528f, 0.3011f, 0.836f, 1},    Color{0.4683f, 0.292f, 0.6886f, 1},
+    Color{0.8773f, 0.0041f, 0.0691f, 1},   Color{0.9495f, 0.9528f, 0.056f, 1},
     Color{0.99609375f, 0.64453125f, 0, 1},
 };
 constexpr std::array<GameColor, 8> kShapeColors = {
@@ -39,25 +41,39 @@ constexpr std::array<GameColor, 8> kShapeColors = {
     GameColor::PURPLE, GameColor::BLUE,   GameColor::ORANGE, GameColor::GREEN,
 };
 
-std::size_t At(GameColor color) { return static_cast<std::size_t>(color); }
+std::size_t At(GameColor color) {
+    return static_cast<std::size_t>(color);
+}
 
 }  // namespace
 
-std::string Utils::GetLetter(int index) { return std::string(1, static_cast<char>('A' + index)); }
+std::string Utils::GetLetter(int index) {
+    return std::string(1, static_cast<char>('A' + index));
+}
 
-std::string Utils::GetNumberText(int index) { return std::string(kNumberTexts.at(static_cast<std::size_t>(index))); }
+std::string Utils::GetNumberText(int index) {
+    return std::string(kNumberTexts.at(static_cast<std::size_t>(index)));
+}
 
-std::string Utils::GetColorText(GameColor color) { return std::string(kColorTexts.at(At(color))); }
+std::string Utils::GetColorText(GameColor color) {
+    return std::string(kColorTexts.at(At(color)));
+}
 
-std::string Utils::GetShapeText(int index) { return std::string(kShapeTexts.at(static_cast<std::size_t>(index))); }
+std::string Utils::GetShapeText(int index) {
+    return std::string(kShapeTexts.at(static_cast<std::size_t>(index)));
+}
 
 Color Utils::GetShapeColor(GameShape gameShape) {
     return GetDisplayColor(kShapeColors.at(static_cast<std::size_t>(gameShape)));
 }
 
-Color Utils::GetDisplayColor(GameColor color) { return kDisplayColors.at(At(color)); }
+Color Utils::GetDisplayColor(GameColor color) {
+    return kDisplayColors.at(At(color));
+}
 
-Color Utils::GetHighlightDisplayColor(GameColor color) { return kHighlightColors.at(At(color)); }
+Color Utils::GetHighlightDisplayColor(GameColor color) {
+    return kHighlightColors.at(At(color));
+}
 
 void Utils::DisableAllButtons(platform::Component& instance, const std::vector<platform::Button*>& buttons,
                               float enableAfter) {
@@ -65,8 +81,8 @@ void Utils::DisableAllButtons(platform::Component& instance, const std::vector<p
     instance.StartRoutine(DisableThenEnable(std::move(held), enableAfter, instance.GetEngine().GetLog()));
 }
 
-platform::Routine Utils::DisableThenEnable(std::vector<platform::Ref<platform::Button>> buttons, float enableAfter,
-                                           platform::Log& log) {
+platform::Routine Utils::DisableThenEnable(std::vector<platform::Ref<platform::Button>> buttons,
+                                           float enableAfter, platform::Log& log) {
     for (const auto& button : buttons) {
         if (button) button->interactable = false;
     }
@@ -82,7 +98,8 @@ std::array<float, 2> Utils::GetPositiveDistance(platform::Vec2 a, platform::Vec2
     return {std::fabs(a.x - b.x), std::fabs(a.y - b.y)};
 }
 
-std::array<float, 2> Utils::GetPositiveDistance(const platform::SceneObject& a, const platform::SceneObject& b) {
+std::array<float, 2> Utils::GetPositiveDistance(const platform::SceneObject& a,
+                                                const platform::SceneObject& b) {
     return GetPositiveDistance(a.Position().XY(), b.Position().XY());
 }
 

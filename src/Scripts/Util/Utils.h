@@ -50,8 +50,8 @@ public:
 
     // Makes `buttons` non-interactable now and interactable again after `enableAfter` seconds of real
     // time, as a routine of `instance` (so it dies with it, leaving the buttons disabled).
-    static void DisableAllButtons(platform::Component& instance, const std::vector<platform::Button*>& buttons,
-                                  float enableAfter);
+    static void DisableAllButtons(platform::Component& instance,
+                                  const std::vector<platform::Button*>& buttons, float enableAfter);
     // The routine behind DisableAllButtons. Buttons destroyed in between are skipped.
     static platform::Routine DisableThenEnable(std::vector<platform::Ref<platform::Button>> buttons,
                                                float enableAfter, platform::Log& log);
@@ -59,7 +59,8 @@ public:
     // {|a.x − b.x|, |a.y − b.y|}.
     static std::array<float, 2> GetPositiveDistance(platform::Vec2 a, platform::Vec2 b);
     // The same for the world positions of two objects.
-    static std::array<float, 2> GetPositiveDistance(const platform::SceneObject& a, const platform::SceneObject& b);
+    static std::array<float, 2> GetPositiveDistance(const platform::SceneObject& a,
+                                                    const platform::SceneObject& b);
 
     // True when the device model, lower-cased, contains "ipad".
     static bool IsIPad(const platform::Device& device);

@@ -16,7 +16,8 @@ class Arc : public GameTest {};
 TEST_F(Arc, CircumferenceAndWidthFollowTheSettings) {
     auto& canvas = engine().CreateObject("Canvas").AddComponent<platform::Canvas>();
     auto& element = engine().CreateObject("Title", &canvas.Object());
-    element.AddComponent<platform::RectTransform>(platform::RectDef::At(platform::anchor::kCenter, {}, {100, 80}));
+    element.AddComponent<platform::RectTransform>(
+        platform::RectDef::At(platform::anchor::kCenter, {}, {100, 80}));
     auto& text = element.AddComponent<CurvedText>("Playroom", 60);
     text.wrapAngle = 180;
     Step(2);
@@ -34,7 +35,8 @@ TEST_F(Arc, CircumferenceAndWidthFollowTheSettings) {
 TEST_F(Arc, EveryGlyphVertexLiesOnItsCircle) {
     auto& canvas = engine().CreateObject("Canvas").AddComponent<platform::Canvas>();
     auto& element = engine().CreateObject("Title", &canvas.Object());
-    element.AddComponent<platform::RectTransform>(platform::RectDef::At(platform::anchor::kCenter, {}, {600, 200}));
+    element.AddComponent<platform::RectTransform>(
+        platform::RectDef::At(platform::anchor::kCenter, {}, {600, 200}));
     auto& text = element.AddComponent<CurvedText>("Playroom", 80);
     text.radius = 3;
     text.wrapAngle = 90;
@@ -42,9 +44,11 @@ TEST_F(Arc, EveryGlyphVertexLiesOnItsCircle) {
 
     // The flat layout the arc starts from: the same text without the modifier.
     auto& flatElement = engine().CreateObject("Flat", &canvas.Object());
-    flatElement.AddComponent<platform::RectTransform>(platform::RectDef::At(platform::anchor::kCenter, {}, {600, 200}));
+    flatElement.AddComponent<platform::RectTransform>(
+        platform::RectDef::At(platform::anchor::kCenter, {}, {600, 200}));
     auto& flat = flatElement.AddComponent<platform::Text>("Playroom", 80);
-    flatElement.GetComponent<platform::RectTransform>()->SetSize(element.GetComponent<platform::RectTransform>()->Size());
+    flatElement.GetComponent<platform::RectTransform>()->SetSize(
+        element.GetComponent<platform::RectTransform>()->Size());
     Step();
 
     const auto& bent = text.Vertices();

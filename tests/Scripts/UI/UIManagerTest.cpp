@@ -48,10 +48,12 @@ TEST_F(Menu, EveryMiniGameWritesTheStateAndOpensItsScene) {
         const char* caption;
     };
     const Case cases[] = {
-        {"LETTERS", 1, 2, "Match Letter"},   {"LETTERS", 2, 3, "Letter Balloons"}, {"LETTERS", 3, 4, "Bubble Pop"},
-        {"NUMBERS", 1, 2, "Match Numbers"},  {"NUMBERS", 2, 5, "Learn Counting"},  {"NUMBERS", 3, 6, "Fruit Basket"},
-        {"SHAPES", 1, 2, "Match Shapes"},    {"SHAPES", 2, 3, "Find Shapes"},      {"SHAPES", 3, 9, "Connecting Shapes"},
-        {"COLORS", 1, 5, "Learn Colors"},    {"COLORS", 2, 7, "Balloon Pop"},      {"COLORS", 3, 8, "Item Sorting"},
+        {"LETTERS", 1, 2, "Match Letter"},     {"LETTERS", 2, 3, "Letter Balloons"},
+        {"LETTERS", 3, 4, "Bubble Pop"},       {"NUMBERS", 1, 2, "Match Numbers"},
+        {"NUMBERS", 2, 5, "Learn Counting"},   {"NUMBERS", 3, 6, "Fruit Basket"},
+        {"SHAPES", 1, 2, "Match Shapes"},      {"SHAPES", 2, 3, "Find Shapes"},
+        {"SHAPES", 3, 9, "Connecting Shapes"}, {"COLORS", 1, 5, "Learn Colors"},
+        {"COLORS", 2, 7, "Balloon Pop"},       {"COLORS", 3, 8, "Item Sorting"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.subLevel));

@@ -1,6 +1,5 @@
 // The vocabulary tables, the shuffle, the axis distance and the tablet test.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -68,7 +67,8 @@ TEST(Shuffle, DrawsFromTheExcludedUpperRange) {
 }
 
 TEST(Utils, PositiveDistanceAndTabletTest) {
-    EXPECT_EQ(Utils::GetPositiveDistance(platform::Vec2{1, 5}, platform::Vec2{4, 2}), (std::array<float, 2>{3, 3}));
+    EXPECT_EQ(Utils::GetPositiveDistance(platform::Vec2{1, 5}, platform::Vec2{4, 2}),
+              (std::array<float, 2>{3, 3}));
     EXPECT_TRUE(Utils::IsIPad(platform::Device{"iPad8,1"}));
     EXPECT_TRUE(Utils::IsIPad(platform::Device{"My IPAD"}));
     EXPECT_FALSE(Utils::IsIPad(platform::Device{"Pixel 7"}));

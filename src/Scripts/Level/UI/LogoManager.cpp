@@ -9,4 +9,6 @@ void LogoManager::Start() {
     Invoke([this] { LoadNextScene(); }, kShowFor);
 }
 
-void LogoManager::LoadNextScene() { GetEngine().Scenes().LoadSceneAsync(GameManager::kMenuSceneName); }
+void LogoManager::LoadNextScene() {
+    GetEngine().Scenes().LoadSceneAsync(GameManager::kMenuSceneName);
+}
