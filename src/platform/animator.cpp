@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "component_fields.h"
 #include "engine.h"
-#include "inspector.h"
 #include "scene_object.h"
 
 namespace platform {

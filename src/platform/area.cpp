@@ -1,6 +1,6 @@
 #include "area.h"
 
-#include "inspector.h"
+#include "component_fields.h"
 
 namespace platform {
 

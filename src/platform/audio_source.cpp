@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "component_fields.h"
 #include "engine.h"
-#include "inspector.h"
 #include "scene_object.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "button.h"
 
-#include "inspector.h"
+#include "component_fields.h"
 #include "rect_transform.h"
 #include "scene_object.h"
 

@@ -1,7 +1,7 @@
 #include "canvas.h"
 
+#include "component_fields.h"
 #include "engine.h"
-#include "inspector.h"
 #include "rect_transform.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "component_fields.h"
 #include "engine.h"
-#include "inspector.h"
 #include "scene_object.h"
 
 namespace platform {

@@ -4,8 +4,8 @@
 
 #include "button.h"
 #include "canvas.h"
+#include "component_fields.h"
 #include "draw_list.h"
-#include "inspector.h"
 #include "scene_object.h"
 #include "slider.h"
 

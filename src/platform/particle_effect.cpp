@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "component_fields.h"
 #include "draw_list.h"
 #include "engine.h"
-#include "inspector.h"
 #include "scene_object.h"
 
 namespace platform {

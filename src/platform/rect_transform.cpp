@@ -1,7 +1,7 @@
 #include "rect_transform.h"
 
 #include "canvas.h"
-#include "inspector.h"
+#include "component_fields.h"
 #include "scene_object.h"
 
 namespace platform {

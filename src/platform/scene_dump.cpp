@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstddef>
 
+#include "component_fields.h"
 #include "engine.h"
-#include "inspector.h"
 #include "object_address.h"
 
 namespace platform {

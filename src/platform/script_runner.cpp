@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "canvas.h"
+#include "component_fields.h"
 #include "engine.h"
 #include "headless_backend.h"
-#include "inspector.h"
 #include "object_address.h"
 #include "press_area.h"
 #include "rect_transform.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "inspector.h"
+#include "component_fields.h"
 #include "scene_object.h"
 
 namespace platform {

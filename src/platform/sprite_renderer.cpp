@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "component_fields.h"
 #include "draw_list.h"
-#include "inspector.h"
 #include "scene_object.h"
 
 namespace platform {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "canvas.h"
+#include "component_fields.h"
 #include "draw_list.h"
 #include "engine.h"
-#include "inspector.h"
 #include "text_mesh_modifier.h"
 
 namespace platform {

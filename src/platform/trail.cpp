@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "component_fields.h"
 #include "draw_list.h"
 #include "engine.h"
-#include "inspector.h"
 #include "scene_object.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 
 #include "headless_fixture.h"
 #include "platform/animation_clips.h"
-#include "platform/inspector.h"
+#include "platform/component_fields.h"
 #include "platform/press_area.h"
 
 namespace platform {

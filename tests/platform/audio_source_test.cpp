@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "headless_fixture.h"
-#include "platform/inspector.h"
+#include "platform/component_fields.h"
 
 namespace platform {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/button.h"
+#include "platform/component_fields.h"
 #include "platform/draw_list.h"
-#include "platform/inspector.h"
 #include "ui_fixture.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "headless_fixture.h"
-#include "platform/inspector.h"
+#include "platform/component_fields.h"
 
 namespace platform {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "platform/button.h"
 #include "platform/canvas.h"
+#include "platform/component_fields.h"
 #include "platform/engine.h"
 #include "platform/headless_backend.h"
 #include "platform/image.h"
-#include "platform/inspector.h"
 #include "platform/press_area.h"
 #include "platform/rect_transform.h"
 

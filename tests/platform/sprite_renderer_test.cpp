@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "headless_fixture.h"
+#include "platform/component_fields.h"
 #include "platform/draw_list.h"
-#include "platform/inspector.h"
 
 namespace platform {
 namespace {

@@ -3,8 +3,8 @@
 #include "Balloons/BalloonLetter.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
+#include "platform/component_fields.h"
 #include "platform/engine.h"
-#include "platform/inspector.h"
 
 void Balloon::Init() {
     _anim = Object().GetComponent<platform::Animator>();

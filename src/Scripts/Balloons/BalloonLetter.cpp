@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/animator.h"
+#include "platform/component_fields.h"
 #include "platform/engine.h"
-#include "platform/inspector.h"
 #include "platform/particle_effect.h"
 #include "platform/sprite_renderer.h"
 

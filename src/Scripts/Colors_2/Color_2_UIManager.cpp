@@ -7,9 +7,9 @@
 #include "Balloons/Balloon.h"
 #include "GameManager.h"
 #include "Util/Utils.h"
+#include "platform/component_fields.h"
 #include "platform/engine.h"
 #include "platform/image.h"
-#include "platform/inspector.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 

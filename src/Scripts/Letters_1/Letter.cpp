@@ -3,8 +3,8 @@
 #include "Letters_1/VariantSprite.h"
 #include "Util/Utils.h"
 #include "platform/animator.h"
+#include "platform/component_fields.h"
 #include "platform/engine.h"
-#include "platform/inspector.h"
 #include "platform/particle_effect.h"
 #include "platform/sprite_renderer.h"
 

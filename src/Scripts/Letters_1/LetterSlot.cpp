@@ -4,7 +4,7 @@
 #include "Letters_1/VariantSprite.h"
 #include "Util/Utils.h"
 #include "platform/audio_source.h"
-#include "platform/inspector.h"
+#include "platform/component_fields.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/trigger_area.h"

@@ -8,8 +8,8 @@
 #include "Util/AudioUtils.h"
 #include "Util/Utils.h"
 #include "platform/audio_source.h"
+#include "platform/component_fields.h"
 #include "platform/engine.h"
-#include "platform/inspector.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 

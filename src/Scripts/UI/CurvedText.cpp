@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/inspector.h"
+#include "platform/component_fields.h"
 #include "platform/rect_transform.h"
 #include "platform/scene_object.h"
 

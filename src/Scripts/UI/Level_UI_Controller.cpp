@@ -10,8 +10,8 @@
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
+#include "platform/component_fields.h"
 #include "platform/engine.h"
-#include "platform/inspector.h"
 #include "platform/slider.h"
 
 void Level_UI_Controller::Start() {

@@ -1,7 +1,7 @@
 #include "UI/SoundManager.h"
 
 #include "platform/audio_source.h"
-#include "platform/inspector.h"
+#include "platform/component_fields.h"
 #include "platform/scene_object.h"
 
 void SoundManager::Start() {

@@ -1,4 +1,4 @@
-#include "inspector.h"
+#include "component_fields.h"
 
 #include "component.h"
 #include "scene_object.h"
