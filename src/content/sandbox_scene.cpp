@@ -357,7 +357,7 @@ void BuildDragAndTarget(Engine& engine, SceneObject& canvas) {
 
 void BuildSandbox(Engine& engine) {
     // A soft blue behind everything, so the untinted white star shows.
-    Tint(Background(engine, "plain"), Color::FromBytes(214, 228, 245));
+    engine.GetRenderer().SetClearColor(Color::FromBytes(214, 228, 245));  // a flat backdrop
     SceneObject& canvas = UiCanvas(engine);
     BuildTitle(canvas);
     BuildTints(engine, canvas);

@@ -222,6 +222,17 @@ SDL_Surface* HalveRgba(SDL_Surface* source) {
     return half;
 }
 
+// True if no pixel of the RGBA32 surface lets anything behind it show through.
+bool IsOpaque(const SDL_Surface* rgba) {
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] != 255) return false;
+        }
+    }
+    return true;
+}
+
 // The software renderer scales every picture on every frame, and baked sprites are twice as dense as a
 // 1080-line screen: a sprite is shrunk once, at load, to the screen's density (never enlarged).
 SDL_Surface* ToScreenDensity(SDL_Surface* rgba, float scale) {
@@ -463,6 +474,7 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
     // Decoding a PNG is pure pixel work, so a scene's pictures decode in parallel; textures are made here,
     // on the thread that owns the renderer.
     std::vector<SDL_Surface*> surfaces(fresh.size(), nullptr);
+    std::vector<char> opaque(fresh.size(), 0);
     std::atomic<std::size_t> next{0};
     const float screenPixelsPerUnit = screen_.y / (2 * list.halfHeight);
     auto decode = [&] {
@@ -472,8 +484,11 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
                 surfaces[i] = ToScreenDensity(surfaces[i], screenPixelsPerUnit / fresh[i]->pixelsPerUnit);
             }
             if (surfaces[i]) {
-                BleedIntoTransparent(static_cast<Uint8*>(surfaces[i]->pixels), surfaces[i]->w, surfaces[i]->h,
-                                     surfaces[i]->pitch);
+                opaque[i] = IsOpaque(surfaces[i]);
+                if (!opaque[i]) {
+                    BleedIntoTransparent(static_cast<Uint8*>(surfaces[i]->pixels), surfaces[i]->w,
+                                         surfaces[i]->h, surfaces[i]->pitch);
+                }
             }
         }
     };
@@ -487,6 +502,8 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
         CachedTexture& cached = spriteTextures_[fresh[i]->file.native()];
         if (surfaces[i]) {
             cached.texture = UploadRgba(renderer_, surfaces[i]);
+            // An opaque picture (a background) is copied, not blended: much cheaper in software.
+            if (cached.texture && opaque[i]) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_NONE);
             SDL_FreeSurface(surfaces[i]);
         }
         if (!cached.texture) {
@@ -528,8 +545,13 @@ void SdlBackend::Draw(const DrawList& list) {
 
 void SdlBackend::DrawTriangles(SDL_Texture* texture, const int* indices, std::size_t count) {
     if (count == 0) return;
+    // Vertex colours may fade even an opaque picture, so triangles always blend.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (texture) SDL_GetTextureBlendMode(texture, &mode);
+    if (mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices,
                        static_cast<int>(count));
+    if (mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 // SDL's software renderer fills triangles at about a third of the speed it copies rectangles, and most
@@ -555,11 +577,16 @@ void SdlBackend::DrawSoftware(SDL_Texture* texture, const std::vector<int>& indi
             SDL_RenderFillRectF(renderer_, &rect->to);
             continue;
         }
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &mode);
+        const bool fadedOpaque = mode == SDL_BLENDMODE_NONE && c.a < 255;
+        if (fadedOpaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyExF(renderer_, texture, &rect->from, &rect->to, 0, nullptr, rect->flip);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        if (fadedOpaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
     pending_.insert(pending_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i), indices.end());
     DrawTriangles(texture, pending_.data(), pending_.size());

@@ -69,8 +69,11 @@ TEST_F(AnimatorTest, LogsEveryTriggerAndOnlyTriggersWithAClipPlay) {
 }
 
 TEST_F(AnimatorTest, TheLogKeepsTheNewestTriggers) {
-    for (std::size_t i = 0; i < Animator::kMaxTriggerLog + 5; ++i)
-        animator_.SetTrigger("t" + std::to_string(i));
+    for (std::size_t i = 0; i < Animator::kMaxTriggerLog + 5; ++i) {
+        std::string trigger = std::to_string(i);
+        trigger.insert(0, 1, 't');
+        animator_.SetTrigger(trigger);
+    }
     EXPECT_EQ(animator_.TriggerLog().size(), Animator::kMaxTriggerLog);
     EXPECT_EQ(animator_.TriggerLog().front(), "t5");
     EXPECT_EQ(animator_.TriggerLog().back(), "t" + std::to_string(Animator::kMaxTriggerLog + 4));
