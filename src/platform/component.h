@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class Drawable;
 class Engine;
 class Inspector;
 class SceneObject;
@@ -49,6 +50,8 @@ public:
     std::string TypeName() const;
     // Creation order across the whole engine.
     std::uint64_t CreationIndex() const { return creationIndex_; }
+    // This component as something the renderer draws, or null (worked out once, when it is created).
+    const Drawable* AsDrawable() const { return drawable_; }
 
 protected:
     // Start handling: once, before the first frame handling, in the frame's start step.
@@ -79,6 +82,7 @@ private:
     friend class PointerDispatch;
 
     SceneObject* object_ = nullptr;
+    const Drawable* drawable_ = nullptr;
     std::uint64_t creationIndex_ = 0;
     bool enabled_ = true;
     bool awake_ = false;           // its object's build finished

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contact_system.h"
+#include "drawable.h"
 #include "data_dir.h"
 #include "frame_hooks.h"
 #include "pointer_dispatch.h"
@@ -117,6 +118,7 @@ std::size_t Engine::ObjectCount() const {
 
 void Engine::Register(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
+    component.drawable_ = dynamic_cast<const Drawable*>(&component);
     components_.push_back(&component);
     if (auto* advancing = dynamic_cast<FrameAdvancing*>(&component))
         advancing_.emplace_back(&component, advancing);

@@ -15,7 +15,7 @@ void Renderer::Collect(const SceneObject& object, float parentAlpha) {
     if (alpha <= 0) return;
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) continue;
-        const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+        const Drawable* drawable = component->AsDrawable();
         if (!drawable) continue;
         if (drawable->DrawLayer() == Drawable::Layer::Ui) {
             ui_.push_back(drawable);
