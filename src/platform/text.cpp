@@ -185,12 +185,18 @@ void Text::AppendTo(DrawList& list) const {
         list.commands.emplace_back().texture = texture;
     }
     DrawCommand& command = list.commands.back();
+    // The object's transform is affine, so three points of it place every glyph corner.
+    const Vec2 origin = object.TransformPoint({0, 0, 0}).XY();
+    const Vec2 alongX = object.TransformPoint({1, 0, 0}).XY() - origin;
+    const Vec2 alongY = object.TransformPoint({0, 1, 0}).XY() - origin;
     const std::size_t quads = vertices.size() / 4;
+    command.vertices.reserve(command.vertices.size() + vertices.size());
+    command.indices.reserve(command.indices.size() + quads * 6);
     for (std::size_t q = 0; q < quads; ++q) {
         const int base = static_cast<int>(command.vertices.size());
         for (std::size_t k = 0; k < 4; ++k) {
             const TextVertex& v = vertices[q * 4 + k];
-            command.vertices.push_back({object.TransformPoint({v.position.x, v.position.y, 0}).XY(),
+            command.vertices.push_back({origin + alongX * v.position.x + alongY * v.position.y,
                                         v.color.Faded(alpha),
                                         {v.uv.x / atlasWidth, v.uv.y / atlasHeight}});
         }
