@@ -36,12 +36,8 @@ std::string FindFont(const char* family, const char* style) {
 }
 
 Image FromSurface(SDL_Surface* surface, bool cropRows = true) {
-    if (surface == nullptr) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (rgba == nullptr) return {};
-    Image out = FromRgba8(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
-    SDL_FreeSurface(rgba);
+    Image out = FromSdlSurface(surface);
+    if (out.Empty()) return {};
     const Box ink = OpaqueBounds(out);
     if (ink.width == 0) return {};
     if (!cropRows) return Crop(out, ink.x, 0, ink.width, out.Height());

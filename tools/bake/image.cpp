@@ -413,6 +413,16 @@ Box OpaqueBounds(const Image& src, float threshold) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+Image FromSdlSurface(SDL_Surface* surface) {
+    if (surface == nullptr) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (rgba == nullptr) return {};
+    Image out = FromRgba8(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
 bool SavePng(const Image& img, const std::filesystem::path& file, std::string& error) {
     const int w = std::max(1, img.Width()), h = std::max(1, img.Height());
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(w) * h * 4, 0);

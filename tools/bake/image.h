@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace bake {
 
 // One pixel, premultiplied: r, g, b never exceed a.
@@ -91,5 +93,7 @@ bool SavePng(const Image& img, const std::filesystem::path& file, std::string& e
 Image LoadImage(const std::filesystem::path& file);
 // Converts 8-bit straight RGBA rows (top to bottom) into an image.
 Image FromRgba8(const std::uint8_t* data, int width, int height, int pitch);
+// The pixels of an SDL surface in any format; frees the surface. Empty for a null surface.
+Image FromSdlSurface(SDL_Surface* surface);
 
 }  // namespace bake

@@ -65,13 +65,7 @@ Image Rasterise(const Svg& svg, int width, int height) {
     if (rw == nullptr) return {};
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
-    if (surface == nullptr) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (rgba == nullptr) return {};
-    Image out = FromRgba8(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
-    SDL_FreeSurface(rgba);
-    return out;
+    return FromSdlSurface(surface);
 }
 
 }  // namespace bake
