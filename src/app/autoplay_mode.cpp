@@ -23,11 +23,7 @@ int RunAutoplayMode(const AppOptions& options) {
     robotOptions.games = autoplayGames;
     bool allPlayed = true;
     const auto runs = robot::RunAutoplay(
-        engine, robotOptions,
-        [&engine] {
-            engine.Step();
-            engine.GetBackend().WaitForNextFrame();
-        },
+        engine, robotOptions, [&engine] { StepFrame(engine); },
         [&allPlayed](const robot::GameRun& run) {
             std::cout << run.JsonLine() << std::endl;
             allPlayed = allPlayed && (run.finished || run.skipped);

@@ -63,6 +63,11 @@ std::optional<int> StartScene(platform::Engine& engine, const AppOptions& option
     return engine.Scenes().IndexOf(name);
 }
 
+void StepFrame(platform::Engine& engine) {
+    engine.Step();
+    engine.GetBackend().WaitForNextFrame();
+}
+
 Game OpenGame(const AppOptions& options, std::ostream& err, int& exitCode) {
     std::unique_ptr<platform::Backend> backend;
     if (options.headless) {

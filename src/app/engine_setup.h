@@ -34,6 +34,8 @@ struct Game {
     explicit operator bool() const { return engine != nullptr; }
     platform::Engine* operator->() const { return engine.get(); }
 };
+// Runs one frame and waits for the next frame time (a no-op wait headless).
+void StepFrame(platform::Engine& engine);
 // The game as the command line asks for it — headless or in a window with sound, every scene registered,
 // the start scene loading — or an empty Game after writing why to `err`, with the exit code in `exitCode`.
 Game OpenGame(const AppOptions& options, std::ostream& err, int& exitCode);

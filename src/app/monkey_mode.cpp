@@ -20,10 +20,7 @@ int RunMonkeyMode(const AppOptions& options) {
     robot::MonkeyOptions monkey;
     monkey.events = monkeyEvents;
     monkey.seed = engine.Options().seed;
-    const robot::MonkeyReport report = robot::RunMonkey(engine, monkey, [&engine] {
-        engine.Step();
-        engine.GetBackend().WaitForNextFrame();
-    });
+    const robot::MonkeyReport report = robot::RunMonkey(engine, monkey, [&engine] { StepFrame(engine); });
     std::cout << report.Summary() << std::endl;
     return report.violations.empty() ? 0 : 1;
 }

@@ -16,8 +16,7 @@ int RunPlay(const AppOptions& options) {
         return 0;
     }
     for (int frame = 0; frame < options.frames && !game->QuitRequested(); ++frame) {
-        game->Step();
-        game->GetBackend().WaitForNextFrame();
+        StepFrame(*game.engine);
     }
     if (!options.screenshot.empty()) {
         std::string error;
