@@ -1,6 +1,7 @@
 #include "content/balloon_templates.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Balloons/Balloon.h"
@@ -22,13 +23,13 @@ using namespace platform;
 
 namespace {
 
-// What differs between the kinds of balloon; everything else is shared.
-struct BalloonDef {
-    std::string body;  // sprite name under `bodyPath`
-    std::string bodyPath;
+// How the kinds of balloon differ beyond their definition; everything else is shared.
+struct BalloonKind {
     float pressRadius = 0.9f;  // world units around the body's centre (the sprites' pivot)
     bool carriesPicture = false;
 };
+constexpr BalloonKind kColorKind{0.9f, false};
+constexpr BalloonKind kPictureKind{1.05f, true};
 
 constexpr float kEntryVolume = 0.4f;
 constexpr float kFloatPeriod = 2.6f;  // seconds of one bob and sway
@@ -91,9 +92,9 @@ void BuildPicture(SceneObject& body, Balloon& balloon) {
     balloon._balloonLetterObj = &picture;
 }
 
-void BuildBalloon(SceneObject& root, const BalloonDef& def, Balloon& balloon) {
+void BuildBalloon(SceneObject& root, const BalloonDef& def, const BalloonKind& kind, Balloon& balloon) {
     Engine& engine = root.GetEngine();
-    root.AddComponent<PressArea>(AreaShape::Circle(def.pressRadius));
+    root.AddComponent<PressArea>(AreaShape::Circle(kind.pressRadius));
     auto& audio = root.AddComponent<AudioSource>();
     audio.clip = Sound(engine, "entry");
     audio.SetVolume(kEntryVolume);
@@ -103,49 +104,57 @@ void BuildBalloon(SceneObject& root, const BalloonDef& def, Balloon& balloon) {
     BalloonAnimations(root);
 
     SceneObject& body = engine.CreateObject("Body", &root);
-    body.AddComponent<SpriteRenderer>(Art(engine, def.bodyPath, def.body));
+    body.AddComponent<SpriteRenderer>(def.picture);
     auto& bob = body.AddComponent<ClipAnimation>(Float(), true);
     bob.updateMode = UpdateMode::GameTime;
-    if (def.carriesPicture) BuildPicture(body, balloon);
+    if (kind.carriesPicture) BuildPicture(body, balloon);
 }
 
-Template PictureBalloon(std::string name, std::string body) {
-    return Template(std::move(name), [body = std::move(body)](SceneObject& root) {
-        auto& balloon = root.AddComponent<Balloon>();
-        balloon.isColorBallloon = false;
-        BuildBalloon(root, {body, "Sprites/balloons/picture", 1.05f, true}, balloon);
-    });
+Template PictureBalloon(Engine& engine, std::string name, std::string_view body) {
+    const BalloonDef def{.picture = Art(engine, "Sprites/balloons/picture", body)};
+    return Template(std::move(name),
+                    [def](SceneObject& root) {
+                        auto& balloon = root.AddComponent<Balloon>();
+                        balloon.isColorBallloon = false;
+                        BuildBalloon(root, def, kPictureKind, balloon);
+                    })
+        .WithDefinition(def);
 }
 
 }  // namespace
 
-Template ColorBalloonTemplate(GameColor color) {
+Template ColorBalloonTemplate(Engine& engine, GameColor color) {
     const std::string name = Utils::GetColorText(color);
-    return Template("Balloon " + name, [color, name](SceneObject& root) {
-        auto& balloon = root.AddComponent<Balloon>();
-        balloon.isColorBallloon = true;
-        balloon._colorIndex = color;
-        // A colour balloon waits where it is put: a balloon of the asked colour that drifted off the top
-        // before it was popped would leave its round impossible to finish.
-        balloon._moveUp = false;
-        BuildBalloon(root, {name, "Sprites/balloons/color", 0.9f, false}, balloon);
-    });
+    const BalloonDef def{
+        .picture = Art(engine, "Sprites/balloons/color", name), .isColorBallloon = true, .color = color};
+    return Template("Balloon " + name,
+                    [def](SceneObject& root) {
+                        auto& balloon = root.AddComponent<Balloon>();
+                        balloon.isColorBallloon = true;
+                        balloon._colorIndex = def.color;
+                        // A colour balloon waits where it is put: a balloon of the asked colour that
+                        // drifted off the top before it was popped would leave its round impossible to
+                        // finish.
+                        balloon._moveUp = false;
+                        BuildBalloon(root, def, kColorKind, balloon);
+                    })
+        .WithDefinition(def);
 }
 
-std::array<Template, kGameColorCount> ColorBalloonTemplates() {
+std::array<Template, kGameColorCount> ColorBalloonTemplates(Engine& engine) {
     std::array<Template, kGameColorCount> templates;
     for (int i = 0; i < kGameColorCount; ++i) {
-        templates[static_cast<std::size_t>(i)] = ColorBalloonTemplate(static_cast<GameColor>(i));
+        templates[static_cast<std::size_t>(i)] = ColorBalloonTemplate(engine, static_cast<GameColor>(i));
     }
     return templates;
 }
 
-Template LetterBalloonTemplate() {
-    return PictureBalloon("Letter Balloon", "letter");
+Template LetterBalloonTemplate(Engine& engine) {
+    return PictureBalloon(engine, "Letter Balloon", "letter");
 }
 
-Template ShapeBalloonTemplate() {
-    return PictureBalloon("Shape Balloon", "shape");
+Template ShapeBalloonTemplate(Engine& engine) {
+    return PictureBalloon(engine, "Shape Balloon", "shape");
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Balloons/Balloon.h"
+#include "Balloons/BalloonDef.h"
 #include "GameManager.h"
 #include "Util/Utils.h"
 #include "platform/component_fields.h"
@@ -17,6 +18,12 @@ namespace {
 
 std::size_t At(GameColor color) {
     return static_cast<std::size_t>(color);
+}
+
+// The picture a balloon template shows (the guide reuses it), read from its definition.
+const platform::Sprite* PictureOf(const platform::Template& balloonPrefab) {
+    const auto* def = balloonPrefab.GetDefinition<BalloonDef>();
+    return def ? def->picture : nullptr;
 }
 
 }  // namespace
@@ -38,24 +45,12 @@ void Color_2_UIManager::Start() {
     // The colour texts are the enumerator names, which is what the label shows.
     selectedColorTxt->text = Utils::GetColorText(selectedColor);
     selectedColorTxt->color = Utils::GetDisplayColor(selectedColor);
-    guideB_left->sprite = TemplateSprite(balloonPrefabs[At(otherColors.front())]);
+    guideB_left->sprite = PictureOf(balloonPrefabs[At(otherColors.front())]);
     guideB_right->sprite = guideB_left->sprite;
-    guideB_middle->sprite = TemplateSprite(balloonPrefabs[At(selectedColor)]);
+    guideB_middle->sprite = PictureOf(balloonPrefabs[At(selectedColor)]);
     kid->GetComponent<platform::SpriteRenderer>()->sprite = kids[At(selectedColor)];
     ShowGuide();
     Balloon::disabled = false;
-}
-
-// A template is a build function, so its picture is read from a clone built under an inactive holder:
-// nothing of it starts, plays or takes a press before it goes at the end of the frame.
-const platform::Sprite* Color_2_UIManager::TemplateSprite(const platform::Template& balloonPrefab) {
-    platform::Engine& engine = GetEngine();
-    platform::SceneObject& holder = engine.CreateObject("Template Preview");
-    holder.SetActive(false);
-    const auto* renderer =
-        engine.Instantiate(balloonPrefab, {}, &holder).GetComponentInChildren<platform::SpriteRenderer>(true);
-    engine.Destroy(&holder);
-    return renderer ? renderer->sprite : nullptr;
 }
 
 // ---- rounds

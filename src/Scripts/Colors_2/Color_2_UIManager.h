@@ -32,7 +32,7 @@ public:
     platform::Image* guideB_right = nullptr;
     platform::Text* guideTxt = nullptr;
     platform::Text* selectedColorTxt = nullptr;
-    std::array<platform::Template, TOTAL_COLORS> balloonPrefabs;  // in GameColor order
+    std::array<platform::Template, TOTAL_COLORS> balloonPrefabs;  // in GameColor order, with a BalloonDef
     platform::SceneObject* kid = nullptr;
     platform::SceneObject* container = nullptr;                // parent of the spawned balloons
     std::array<const platform::Sprite*, TOTAL_COLORS> kids{};  // figure per GameColor
@@ -81,8 +81,4 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    // The picture a balloon template shows (the guide reuses it).
-    const platform::Sprite* TemplateSprite(const platform::Template& balloonPrefab);
 };
