@@ -8,6 +8,7 @@
 #include "Balloons/BalloonLetter.h"
 #include "Util/Utils.h"
 #include "content/art.h"
+#include "content/effects.h"
 #include "platform/animation_clips.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
@@ -60,22 +61,8 @@ AnimationClip Float() {
     return clips::Together("float", {clips::Float(0.12f, kFloatPeriod), std::move(sway)});
 }
 
-// A burst of gold stars where the picture leaves its balloon; they stay where they were thrown.
-ParticleSettings Sparkles(Engine& engine) {
-    ParticleSettings look;
-    look.burstCount = 22;
-    look.duration = 0.1f;
-    look.lifetime = {0.45f, 0.85f};
-    look.speed = {2.0f, 4.0f};
-    look.gravity = 2.5f;
-    look.startSize = 0.32f;
-    look.endSize = 0.06f;
-    look.startColor = Color::FromBytes(255, 205, 50);
-    look.endColor = Color::FromBytes(231, 43, 138, 0);
-    look.sprite = Art(engine, "Sprites/effects", "star");
-    look.sortingOrder = 12;
-    return look;
-}
+// A burst of stars where the picture leaves its balloon, above the balloons.
+constexpr StarBurst kSparkles{.sortingOrder = 12};
 
 // ---- the balloon
 
@@ -87,7 +74,7 @@ void BuildPicture(SceneObject& body, Balloon& balloon) {
     animator.updateMode = UpdateMode::GameTime;
     // A turn, not a swell: a shape picture's shrink in flight is its own scale.
     animator.AddClip("poped", clips::Wobble(15, 0.5f));
-    picture.AddComponent<ParticleEffect>(Sparkles(engine));
+    AddStarBurst(picture, kSparkles);
     picture.AddComponent<BalloonLetter>();
     balloon._balloonLetterObj = &picture;
 }
