@@ -9,14 +9,14 @@
 //
 // A Routine does nothing until a component starts it; it then runs at once up to its first wait.
 // Waits resume in the frame's routine step (after frame handling), never in the frame they began:
-//   WaitScaled{s}         the first frame at which s game seconds have passed since the wait began
-//                         (s = 0: next frame)
-//   WaitRealtime{s}       the same in real (unscaled) seconds, so it goes on while the time scale is 0
-//   NextFrame{}           the next frame, whatever the time scale
-//   WaitUntil{predicate}  the first frame whose routine step finds predicate() true; checked every
-//                         frame, whatever the time scale (it is not a clock wait)
-//   WaitForClip{animator} until the animator plays no clip (animator.h)
-//   co_await Sub()        runs the routine Sub to its end inside this one
+//   WaitScaled{s}          the first frame at which s game seconds have passed since the wait began
+//                          (s = 0: next frame)
+//   WaitRealtime{s}        the same in real (unscaled) seconds, so it goes on while the time scale is 0
+//   NextFrame{}            the next frame, whatever the time scale
+//   WaitUntil{predicate}   the first frame whose routine step finds predicate() true; checked every
+//                          frame, whatever the time scale (it is not a clock wait)
+//   WaitForClip{animator}  until the animator plays no clip (animator.h)
+//   co_await Sub()         runs the routine Sub to its end inside this one
 // A routine belongs to the component that started it and ends, never to resume, when that component's
 // object is deactivated or destroyed, the scene ends, or the component stops it by the RoutineId that
 // StartRoutine returned (Component::IsRoutineRunning tells whether it is still going).
