@@ -3,6 +3,7 @@
 // level is paused or once it is matched.
 #include <cmath>
 
+#include "Util/Draggable.h"
 #include "letter_matching_fixture.h"
 #include "platform/input.h"
 
@@ -16,11 +17,12 @@ using platform::Vec3;
 class PieceDrag : public LetterMatching {
 protected:
     // On a screen 1280 pixels high one pixel is exactly 1/128 world unit, so pointer positions on
-    // whole pixels are exact and a drag can land the piece exactly on the edge of the box.
+    // whole pixels are exact and a drag can land the piece exactly on the edge of the box. 2304 wide is
+    // a little wider than 16:9, where the play box holds as it stands.
     static constexpr float kPixel = 1.0f / 128;
 
     void SetUp() override {
-        MakeEngine({2240, 1280}, "");
+        MakeEngine({2304, 1280}, "");
         OpenVariant(Level::LETTERS);
         SettlePiece();
         slotObject().SetActive(false);  // no match on the way
@@ -50,7 +52,7 @@ TEST_F(PieceDrag, KeepsTheOffsetItWasPressedAt) {
     const Vec2 grip{1.5f, 0.25f};  // right of and below the piece's centre
     const Vec3 moved = PressAndMove(grip, {-2, 1});
     EXPECT_EQ(moved, (Vec3{-1, 1.5f, 0}));
-    EXPECT_EQ(piece().offset, (Vec3{-0.5f, 0.25f, 0}));
+    EXPECT_EQ(Get<Draggable>("Play Field/Letter").Offset(), (Vec3{-0.5f, 0.25f, 0}));
 }
 
 TEST_F(PieceDrag, AMoveThatWouldReachTheEdgeLeavesThePieceWhereItWas) {
