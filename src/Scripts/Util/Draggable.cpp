@@ -8,7 +8,7 @@
 
 Draggable::Bounds Draggable::BoundsOnScreen() const {
     const float halfWidth = GetEngine().MainCamera().HalfWidth();
-    if (halfWidth >= kWideHalfWidth) return bounds;
+    if (halfWidth >= kWideHalfWidth - 1e-3f) return bounds;  // 16:9 in any pixel size, or wider
     const auto* renderer = Object().GetComponent<platform::SpriteRenderer>();
     const float halfPiece = renderer ? renderer->WorldBounds().Size().x / 2 : 0;
     const float side = halfWidth - halfPiece;
