@@ -56,7 +56,6 @@ void Letter::Resume() {
 
 void Letter::Inspect(platform::Inspector& inspector) const {
     Component::Inspect(inspector);
-    inspector.Field("offset", _drag->Offset());
     inspector.Field("_matched", _matched);
     inspector.Field("_paused", _paused);
     inspector.Field("_speed", _speed);
