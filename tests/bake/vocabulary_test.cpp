@@ -94,10 +94,10 @@ TEST(BakedVocabulary, ColoursByNameInTheirColour) {
     for (const vocabulary::ColorInfo& color : vocabulary::kColors) names.emplace_back(color.name);
     for (const char* path : {"Sprites/balloons/color", "Sprites/kids", "Sprites/counting/colors"})
         EXPECT_EQ(Names(path), InLoadOrder(names)) << path;
+    const nlohmann::json index = bake_test::ReadIndex("Sprites/balloons/color");
     for (const vocabulary::ColorInfo& color : vocabulary::kColors) {
         // Colour sorting loads at least three pictures of each colour from its lower-case name.
         EXPECT_GE(Names("Sprites/" + Lower(color.name)).size(), 3u) << color.name;
-        const nlohmann::json index = bake_test::ReadIndex("Sprites/balloons/color");
         const bake_test::Pixels balloon = bake_test::ReadPng(bake_test::kSprites / "Sprites/balloons/color" /
                                                              (std::string(color.name) + ".png"));
         ASSERT_GT(balloon.width, 0) << color.name;
