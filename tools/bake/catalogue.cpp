@@ -189,6 +189,8 @@ constexpr std::array<Art, 5> kFillerArt{{
     {0x1F422, "a turtle"},
     {0x1F437, "a pig"},
 }};
+static_assert(kFillerArt.size() == static_cast<std::size_t>(vocabulary::kAnimals[0].piecesCount),
+              "one picture per filler");
 
 // The picture of each puzzle, in the vocabulary's play order: its animal and its sky.
 struct PuzzleArt {
