@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -44,5 +45,12 @@ inline constexpr std::array<AnimalKind, 9> kAnimals{{
     {AnimalType::TIGERS, "Tigers", "tigers", 4, false},
     {AnimalType::ZEBRAS, "Zebras", "zebras", 4, false},
 }};
+
+// Row i is kind i: the enumeration indexes the table.
+static_assert([] {
+    for (std::size_t i = 0; i < kAnimals.size(); ++i)
+        if (static_cast<std::size_t>(kAnimals[i].type) != i) return false;
+    return true;
+}());
 
 }  // namespace vocabulary

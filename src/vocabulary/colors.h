@@ -48,6 +48,13 @@ inline constexpr std::array<ColorInfo, kColorCount> kColors{{
     {GameColor::ORANGE, "ORANGE", {244, 61, 9}, {0.99609375f, 0.64453125f, 0}},
 }};
 
+// Row i is colour i: the enumeration indexes the table.
+static_assert([] {
+    for (std::size_t i = 0; i < kColors.size(); ++i)
+        if (static_cast<std::size_t>(kColors[i].color) != i) return false;
+    return true;
+}());
+
 constexpr const ColorInfo& ColorOf(GameColor color) {
     return kColors[static_cast<std::size_t>(color)];
 }

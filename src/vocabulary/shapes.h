@@ -44,9 +44,12 @@ inline constexpr std::array<ShapeInfo, kShapeCount> kShapes{{
     {GameShape::TRIANGLE, "TRIANGLE", GameColor::GREEN},
 }};
 
-constexpr const ShapeInfo& ShapeOf(GameShape shape) {
-    return kShapes[static_cast<std::size_t>(shape)];
-}
+// Row i is shape i: the enumeration indexes the table.
+static_assert([] {
+    for (std::size_t i = 0; i < kShapes.size(); ++i)
+        if (static_cast<std::size_t>(kShapes[i].shape) != i) return false;
+    return true;
+}());
 
 // Where each shape's name is spoken in the shapes' narration clip, in GameShape order.
 inline constexpr std::array<NarrationRow, kShapeCount> kShapeTimings{{
