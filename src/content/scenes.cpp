@@ -5,6 +5,7 @@
 #include "GameManager.h"
 #include "content/letter_matching_scene.h"
 #include "content/sandbox_scene.h"
+#include "content/similar_objects_scene.h"
 #include "platform/engine.h"
 
 namespace content {
@@ -20,6 +21,7 @@ void RegisterScenes(platform::Engine& engine) {
     }
     scenes.Register(static_cast<int>(GameManager::Scenes::LETTER_1), "Level2", BuildLetterMatchingScene);
     scenes.Register(static_cast<int>(GameManager::Scenes::COLOR_2), "Level7", BuildBalloonPopScene);
+    scenes.Register(static_cast<int>(GameManager::Scenes::SAME_OBJECTS), "Level13", BuildSimilarObjectsScene);
     scenes.Register(kSampleLevelScene, "SampleLevel", BuildSampleLevelScene);
     RegisterSandbox(engine);
 }
