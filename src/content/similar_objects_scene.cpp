@@ -1,7 +1,5 @@
 // Scene 13: eight picture cards in two rows of four under a lilac sky, each with its sounds, its burst
 // and its answers; the guide shows two cards with the same picture and the hand tapping the second.
-#include "content/similar_objects_scene.h"
-
 #include <cstddef>
 #include <string>
 
