@@ -8,6 +8,7 @@ namespace content {
 // Scene builders, one per scene file (<key>_scene.cpp).
 void BuildLetterMatchingScene(platform::Engine& engine);
 void BuildBalloonPopScene(platform::Engine& engine);
+void BuildItemSortingScene(platform::Engine& engine);
 void BuildSimilarObjectsScene(platform::Engine& engine);
 
 namespace {
@@ -18,6 +19,7 @@ constexpr std::array kGameScenes{
     GameScene{Scenes::LETTER_1, "letter_matching", "Match Letter, Match Numbers, Match Shapes",
               BuildLetterMatchingScene},
     GameScene{Scenes::COLOR_2, "balloon_pop", "Balloon Pop", BuildBalloonPopScene},
+    GameScene{Scenes::COLOR_3, "item_sorting", "Item Sorting", BuildItemSortingScene},
     GameScene{Scenes::SAME_OBJECTS, "similar_objects", "Pairs", BuildSimilarObjectsScene},
 };
 

@@ -9,6 +9,7 @@ namespace robot {
 // Solver factories, one per solver file (solver_<key>.cpp).
 std::unique_ptr<Solver> MakeLetterMatchingSolver();
 std::unique_ptr<Solver> MakeBalloonPopSolver();
+std::unique_ptr<Solver> MakeItemSortingSolver();
 std::unique_ptr<Solver> MakeSimilarObjectsSolver();
 
 namespace {
@@ -23,6 +24,7 @@ using Scenes = GameManager::Scenes;
 constexpr std::array kSolvers{
     SolverRow{Scenes::LETTER_1, MakeLetterMatchingSolver},
     SolverRow{Scenes::COLOR_2, MakeBalloonPopSolver},
+    SolverRow{Scenes::COLOR_3, MakeItemSortingSolver},
     SolverRow{Scenes::SAME_OBJECTS, MakeSimilarObjectsSolver},
 };
 

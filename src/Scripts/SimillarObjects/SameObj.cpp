@@ -24,7 +24,7 @@ void SameObj::Init(int index, const platform::Sprite* sprite, SimillarCallback* 
     callback = receiver;
 }
 
-void SameObj::OnPointerDown() {
+void SameObj::OnPointerDown(const platform::PointerEvent&) {
     GetEngine().GetLog().Debug("Card tapped: " + std::to_string(myIndex));
     if (!matched && touchEnabled && !selected && callback) callback->OnSelected(*this);
 }
