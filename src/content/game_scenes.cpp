@@ -9,6 +9,7 @@ namespace content {
 void BuildLetterMatchingScene(platform::Engine& engine);
 void BuildBalloonPopScene(platform::Engine& engine);
 void BuildItemSortingScene(platform::Engine& engine);
+void BuildConnectingShapesScene(platform::Engine& engine);
 void BuildSimilarObjectsScene(platform::Engine& engine);
 
 namespace {
@@ -20,6 +21,7 @@ constexpr std::array kGameScenes{
               BuildLetterMatchingScene},
     GameScene{Scenes::COLOR_2, "balloon_pop", "Balloon Pop", BuildBalloonPopScene},
     GameScene{Scenes::COLOR_3, "item_sorting", "Item Sorting", BuildItemSortingScene},
+    GameScene{Scenes::SHAPE_3, "connecting_shapes", "Connecting Shapes", BuildConnectingShapesScene},
     GameScene{Scenes::SAME_OBJECTS, "similar_objects", "Pairs", BuildSimilarObjectsScene},
 };
 

@@ -10,6 +10,7 @@ namespace robot {
 std::unique_ptr<Solver> MakeLetterMatchingSolver();
 std::unique_ptr<Solver> MakeBalloonPopSolver();
 std::unique_ptr<Solver> MakeItemSortingSolver();
+std::unique_ptr<Solver> MakeConnectingShapesSolver();
 std::unique_ptr<Solver> MakeSimilarObjectsSolver();
 
 namespace {
@@ -25,6 +26,7 @@ constexpr std::array kSolvers{
     SolverRow{Scenes::LETTER_1, MakeLetterMatchingSolver},
     SolverRow{Scenes::COLOR_2, MakeBalloonPopSolver},
     SolverRow{Scenes::COLOR_3, MakeItemSortingSolver},
+    SolverRow{Scenes::SHAPE_3, MakeConnectingShapesSolver},
     SolverRow{Scenes::SAME_OBJECTS, MakeSimilarObjectsSolver},
 };
 

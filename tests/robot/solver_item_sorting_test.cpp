@@ -1,4 +1,4 @@
-// The robot plays the "Item Sorting" to the level-complete panel headless, for twenty seeds,
+// The robot plays "Item Sorting" to the level-complete panel headless, for twenty seeds,
 // dropping an object into the wrong bin now and then on the way.
 #include <cstdint>
 
