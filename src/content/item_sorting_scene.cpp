@@ -8,6 +8,7 @@
 #include "Color_3/Color_3_UIManager.h"
 #include "Util/Draggable.h"
 #include "content/art.h"
+#include "content/effects.h"
 #include "content/level_furniture.h"
 #include "content/ui_kit.h"
 #include "platform/animation_clips.h"
@@ -16,7 +17,6 @@
 #include "platform/clip_animation.h"
 #include "platform/engine.h"
 #include "platform/image.h"
-#include "platform/particle_effect.h"
 #include "platform/press_area.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
@@ -41,22 +41,8 @@ constexpr float kLabelY = 325;
 constexpr Vec2 kLabelSize{340, 110};
 constexpr float kLabelTextSize = 64;
 
-ParticleSettings Burst(Engine& engine) {
-    ParticleSettings look;
-    look.burstCount = 22;
-    look.duration = 0.1f;
-    look.lifetime = {0.5f, 0.9f};
-    look.speed = {2.2f, 4.5f};
-    look.emitRadius = 0.4f;
-    look.gravity = 2.5f;
-    look.startSize = 0.34f;
-    look.endSize = 0.07f;
-    look.startColor = Color::FromBytes(255, 214, 64);
-    look.endColor = Color::FromBytes(255, 120, 170, 0);
-    look.sprite = Art(engine, "Sprites/effects", "star");
-    look.sortingOrder = 10;
-    return look;
-}
+constexpr StarBurst kSortedBurst{
+    .count = 22, .size = 0.34f, .speed = {2.2f, 4.5f}, .lifetime = {0.5f, 0.9f}, .emitRadius = 0.4f};
 
 // A sortable object: its picture, a press area for the finger, a small box the bins feel, its drag, its
 // answers and its burst. The manager gives it its colour and picture.
@@ -74,7 +60,7 @@ Template ObjectTemplate(Engine& engine) {
         animator.AddClip("matched",
                          clips::Together("matched", {clips::Pulse(0.3f, 0.45f), clips::Wobble(10, 0.5f)}));
         object.AddComponent<ColorObj>();
-        engine.CreateObject("Burst", &object).AddComponent<ParticleEffect>(Burst(engine));
+        AddStarBurst(engine.CreateObject("Burst", &object), kSortedBurst);
     });
 }
 
@@ -119,7 +105,8 @@ void BuildGuideDemo(Engine& engine, SceneObject& group) {
         .preserveAspect = true;
     const Sprite* hand = Art(engine, "Sprites/ui", "hand");
     UiImage(group, "Hand",
-            RectDef::At(anchor::kCenter, {125, 10}, {120, 132}, hand ? hand->pivot : Vec2{0.5f, 0.85f}), hand);
+            RectDef::At(anchor::kCenter, {125, 10}, {120, 132}, hand ? hand->pivot : Vec2{0.5f, 0.85f}),
+            hand);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "SimillarObjects/SameObj.h"
 #include "SimillarObjects/Simillar_Object_UIManager.h"
 #include "content/art.h"
+#include "content/effects.h"
 #include "content/level_furniture.h"
 #include "content/ui_kit.h"
 #include "platform/animation_clips.h"
@@ -13,7 +14,6 @@
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/image.h"
-#include "platform/particle_effect.h"
 #include "platform/press_area.h"
 #include "platform/sprite_renderer.h"
 
@@ -38,22 +38,9 @@ AnimationClip Settle() {
     return {.name = "unselected", .tracks = {ScaleTrack{{0, 1.12f}, {0.2f, 1, Ease::Out}}}};
 }
 
-ParticleSettings Burst(Engine& engine) {
-    ParticleSettings look;
-    look.burstCount = 22;
-    look.duration = 0.1f;
-    look.lifetime = {0.5f, 0.9f};
-    look.speed = {2.2f, 4.5f};
-    look.emitRadius = 0.6f;
-    look.gravity = 2.5f;
-    look.startSize = 0.36f;
-    look.endSize = 0.08f;
-    look.startColor = Color::FromBytes(255, 214, 64);
-    look.endColor = Color::FromBytes(255, 120, 170, 0);
-    look.sprite = Art(engine, "Sprites/effects", "star");
-    look.sortingOrder = 10;
-    return look;
-}
+// A found pair throws its stars over the neighbouring cards.
+constexpr StarBurst kPairBurst{
+    .count = 22, .size = 0.36f, .speed = {2.2f, 4.5f}, .lifetime = {0.5f, 0.9f}, .emitRadius = 0.6f};
 
 SceneObject& BuildCard(Engine& engine, SceneObject& playField, int index) {
     const std::size_t column = static_cast<std::size_t>(index % 4);
@@ -79,7 +66,7 @@ SceneObject& BuildCard(Engine& engine, SceneObject& playField, int index) {
     engine.CreateObject("Card Face", &card)
         .AddComponent<SpriteRenderer>(Art(engine, "Sprites/ui/cards", "card"))
         .sortingOrder = 2;
-    engine.CreateObject("Burst", &card).AddComponent<ParticleEffect>(Burst(engine));
+    AddStarBurst(engine.CreateObject("Burst", &card), kPairBurst);
     card.SetActive(false);  // until its first deal
     return card;
 }
