@@ -36,6 +36,7 @@ bool ColorObj::ReleasedThisFrame() const {
 void ColorObj::Matched() {
     _matched = true;
     drag_->placed = true;
+    drag_->StopGlide();
     Object().GetComponent<platform::TriggerArea>()->SetEnabled(false);
     if (auto* burst = Object().GetComponentInChildren<platform::ParticleEffect>()) burst->Play();
     anim->SetTrigger("matched");

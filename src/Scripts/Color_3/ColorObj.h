@@ -40,7 +40,7 @@ public:
     // The pointer let go of it in this frame, after a press it took.
     bool ReleasedThisFrame() const;
 
-    // Stays where it was dropped: no more drags, no more contacts; its burst and "matched".
+    // Stays where it is (a glide ends): no more drags, no more contacts; its burst and "matched".
     void Matched();
     // Glides back to startPos at `speed`.
     void UnMatched();

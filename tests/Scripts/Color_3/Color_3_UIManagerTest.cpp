@@ -295,6 +295,21 @@ TEST_F(ItemSorting, AnObjectGlidingBackAcrossItsOwnSlotIsNotMatchedByATapElsewhe
     EXPECT_EQ(SlotClips(0).size(), 0u);
 }
 
+TEST_F(ItemSorting, AnObjectMatchedOnItsWayBackStopsWhereItIs) {
+    Open(kScene);
+    StartPlaying();
+    AwaitObjects();
+    ColorObj& o = object(0);
+    DragTo(o, SlotAt(OtherSlotOf(o)));
+    StepSeconds(0.2);
+    ASSERT_TRUE(o._moveBack());
+    o.Matched();
+    const Vec2 stopped = Where(o);
+    EXPECT_FALSE(o._moveBack());
+    StepSeconds(1);
+    EXPECT_NEAR((Where(o) - stopped).Length(), 0, 1e-4f);
+}
+
 // ---- the level
 
 TEST_F(ItemSorting, EachSortedObjectIsASixthOfTheBarAndTheSixthCompletesTheLevelASecondLater) {
@@ -355,9 +370,10 @@ TEST_F(ItemSorting, AConfirmedRestartEmptiesTheListAndNothingTouchesAnObjectAlre
     EXPECT_EQ(engine().Scenes().ActiveIndex(), kScene);
     Step();
     EXPECT_TRUE(manager().allColorObjs.empty()) << "a fresh scene";
-    EXPECT_EQ(std::ranges::count_if(engine().Objects(),
-                                    [](platform::SceneObject* object) { return object->GetComponent<ColorObj>(); }),
-              0);
+    EXPECT_EQ(
+        std::ranges::count_if(engine().Objects(),
+                              [](platform::SceneObject* object) { return object->GetComponent<ColorObj>(); }),
+        0);
     EXPECT_EQ(engine().Time().TimeScale(), 1.0f);
 }
 
