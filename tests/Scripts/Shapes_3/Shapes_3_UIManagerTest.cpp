@@ -312,11 +312,11 @@ TEST_F(ConnectingShapes, AQuarterOfTheBarPerRoundWithThePraiseBetweenAndNoFifthR
         EXPECT_EQ(manager().matchedCount, 0);
         StepSeconds(Manager::kPraiseDelay + 0.1);
         EXPECT_TRUE(At("Letter Complete").ActiveSelf()) << "praise between rounds";
-        const auto before = manager().allShapes.front().Get();
+        const platform::Ref<platform::SceneObject> before = manager().allShapes.front();
         StepSeconds(Level_UI_Controller::kPraiseShown);
         EXPECT_FALSE(At("Letter Complete").ActiveSelf());
         EXPECT_EQ(manager().allShapes.size(), 0u) << "the last round's shapes went";
-        EXPECT_EQ(before->IsDestroyed(), true);
+        EXPECT_FALSE(before) << "and were destroyed";
     }
     EXPECT_FLOAT_EQ(manager()._progressValue, 1.0f);
     const auto& panel = Get<platform::Animator>("Level Complete Panel");
