@@ -58,10 +58,6 @@ ParticleSettings Sparkles(Engine& engine) {
     return look;
 }
 
-AnimationClip Grow(std::string name, float from, float to) {
-    return {.name = std::move(name), .tracks = {ScaleTrack{{0, from}, {0.2f, to, Ease::BackOut}}}};
-}
-
 Template ShapeTemplate(Engine& engine) {
     return Template("Shape Match", [&engine](SceneObject& root) {
         root.AddComponent<ParticleEffect>(Sparkles(engine));
@@ -75,9 +71,9 @@ Template ShapeTemplate(Engine& engine) {
         animator.updateMode = UpdateMode::GameTime;  // freezes with a paused game
         animator.AddClip("enter", clips::PopIn(0.35f));
         animator.entryState = "enter";
-        animator.AddClip("select", Grow("select", 1, 1.12f));
+        animator.AddClip("select", clips::ScaleTo(1, 1.12f));
         animator.AddClip("unselect",
-                         clips::Together("unselect", {Grow("settle", 1.12f, 1), clips::Shake(0.12f)}));
+                         clips::Together("unselect", {clips::ScaleTo(1.12f, 1), clips::Shake(0.12f)}));
         animator.AddClip("match", clips::Pulse(0.3f, 0.45f));
 
         SceneObject& handle = engine.CreateObject("Handle", &root);
@@ -121,9 +117,7 @@ void BuildGuideDemo(Engine& engine, SceneObject& group) {
             Utils::GetShapeColor(GameShape::STAR));
     group.SetParent(&picture, false);
     group.GetComponent<ClipAnimation>()->clip = DrawAcross();
-    const Sprite* hand = Art(engine, "Sprites/ui", "hand");
-    UiImage(group, "Hand",
-            RectDef::At(anchor::kCenter, {15, -5}, {120, 132}, hand ? hand->pivot : Vec2{0.5f, 0.85f}), hand);
+    UiGuideHand(engine, group, {15, -5});
 }
 
 }  // namespace

@@ -103,10 +103,7 @@ void BuildGuideDemo(Engine& engine, SceneObject& group) {
     UiImage(group, "Apple", RectDef::At(anchor::kCenter, {110, 25}, {110, 116}),
             Art(engine, "Sprites/red", "1_apple"))
         .preserveAspect = true;
-    const Sprite* hand = Art(engine, "Sprites/ui", "hand");
-    UiImage(group, "Hand",
-            RectDef::At(anchor::kCenter, {125, 10}, {120, 132}, hand ? hand->pivot : Vec2{0.5f, 0.85f}),
-            hand);
+    UiGuideHand(engine, group, {125, 10});
 }
 
 }  // namespace

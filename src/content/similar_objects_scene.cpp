@@ -30,14 +30,6 @@ constexpr float kCardSize = 2.1f;
 constexpr float kColumnX[] = {-4.5f, -1.5f, 1.5f, 4.5f};
 constexpr float kRowY[] = {1.05f, -2.1f};
 
-// A selected card stands a little larger until it is answered.
-AnimationClip Lift() {
-    return {.name = "selected", .tracks = {ScaleTrack{{0, 1}, {0.2f, 1.12f, Ease::BackOut}}}};
-}
-AnimationClip Settle() {
-    return {.name = "unselected", .tracks = {ScaleTrack{{0, 1.12f}, {0.2f, 1, Ease::Out}}}};
-}
-
 // A found pair throws its stars over the neighbouring cards.
 constexpr StarBurst kPairBurst{
     .count = 22, .size = 0.36f, .speed = {2.2f, 4.5f}, .lifetime = {0.5f, 0.9f}, .emitRadius = 0.6f};
@@ -54,8 +46,8 @@ SceneObject& BuildCard(Engine& engine, SceneObject& playField, int index) {
     auto& animator = card.AddComponent<Animator>();
     animator.updateMode = UpdateMode::GameTime;  // freezes with a paused game
     animator.AddClip("enter", clips::PopIn(0.35f));
-    animator.AddClip("selected", Lift());
-    animator.AddClip("unselected", Settle());
+    animator.AddClip("selected", clips::ScaleTo(1, 1.12f));  // stands larger until answered
+    animator.AddClip("unselected", clips::ScaleTo(1.12f, 1));
     animator.AddClip("matched", clips::Pulse(0.25f, 0.45f));
     animator.AddClip("unmatched", clips::Shake(0.18f, 0.4f));
     animator.AddClip("exit", clips::PopOut(0.3f));
@@ -83,10 +75,7 @@ void BuildGuideDemo(Engine& engine, SceneObject& group) {
         UiImage(card, "Picture", RectDef::At(anchor::kCenter, {0, 0}, {150, 158}), picture).preserveAspect =
             true;
     }
-    const Sprite* hand = Art(engine, "Sprites/ui", "hand");
-    UiImage(group, "Hand",
-            RectDef::At(anchor::kCenter, {150, -20}, {120, 132}, hand ? hand->pivot : Vec2{0.5f, 0.85f}),
-            hand);
+    UiGuideHand(engine, group, {150, -20});
 }
 
 }  // namespace

@@ -53,6 +53,13 @@ Button& UiButton(SceneObject& parent, std::string name, const RectDef& rect, con
     return button;
 }
 
+Image& UiGuideHand(Engine& engine, SceneObject& parent, Vec2 fingertip) {
+    const Sprite* hand = Art(engine, "Sprites/ui", "hand");
+    // The picture's pivot is its fingertip; without the picture, about where a fingertip would be.
+    const Vec2 pivot = hand ? hand->pivot : Vec2{0.5f, 0.85f};
+    return UiImage(parent, "Hand", RectDef::At(anchor::kCenter, fingertip, {120, 132}, pivot), hand);
+}
+
 Slider& UiProgressBar(Engine& engine, SceneObject& parent, std::string name, const RectDef& rect) {
     SceneObject& bar = UiElement(parent, std::move(name), rect);
     bar.AddComponent<Image>(Art(engine, "Sprites/ui/progress", "track"), kWhite);

@@ -43,6 +43,9 @@ platform::Text& UiText(platform::SceneObject& parent, std::string name, const pl
 platform::Button& UiButton(platform::SceneObject& parent, std::string name, const platform::RectDef& rect,
                            const platform::Sprite* sprite, std::function<void()> onClick,
                            platform::AudioSource* clicks, std::string label = "", float labelSize = 56);
+// The guide's pointing hand with its fingertip at `fingertip` (canvas units from `parent`'s centre).
+platform::Image& UiGuideHand(platform::Engine& engine, platform::SceneObject& parent,
+                             platform::Vec2 fingertip);
 // A progress bar: a track and a fill that grows from the left; not interactable.
 platform::Slider& UiProgressBar(platform::Engine& engine, platform::SceneObject& parent, std::string name,
                                 const platform::RectDef& rect);
