@@ -78,7 +78,7 @@ ColorSlot& BuildSlot(Engine& engine, LevelFurniture& furniture, int index) {
                                  RectDef::At(anchor::kCenter, labelAt, kLabelSize),
                                  Art(engine, "Sprites/counting/panel", "color_caption"))
                              .Object();
-    slot.colorTxt = &UiText(label, "Colour", RectDef::Fill(12), "", kLabelTextSize);
+    slot.colorTxt = &UiShadowedText(label, "Colour", RectDef::Fill(12), kLabelTextSize);
     return slot;
 }
 

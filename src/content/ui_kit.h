@@ -38,6 +38,10 @@ platform::Image& UiImage(platform::SceneObject& parent, std::string name, const 
 // A text element.
 platform::Text& UiText(platform::SceneObject& parent, std::string name, const platform::RectDef& rect,
                        std::string text, float size, platform::Color color = kInk);
+// A text over a darker copy of itself a few units down and right that follows whatever the text shows,
+// so a light colour (yellow) still reads on a white label. The copy is named `name` + " Shadow".
+platform::Text& UiShadowedText(platform::SceneObject& parent, const std::string& name,
+                               const platform::RectDef& rect, float size);
 // A button with a picture and, if `label` is not empty, a caption over it; `onClick` runs on every click.
 // Every button of the game plays the click sound of `clicks` (may be null).
 platform::Button& UiButton(platform::SceneObject& parent, std::string name, const platform::RectDef& rect,

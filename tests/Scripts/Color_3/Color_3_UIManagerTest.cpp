@@ -120,6 +120,11 @@ TEST_F(ItemSorting, TheSlotsTakeTwoDifferentColoursWithTheirNamesTintsAndPicture
             EXPECT_EQ(slot(i).colorTxt->color, Utils::GetDisplayColor(colour));
             EXPECT_EQ(slot(i)._renderer->color, Utils::GetDisplayColor(colour));
             EXPECT_EQ(slot(i)._overlapColor, Utils::GetHighlightDisplayColor(colour));
+            // A darker copy under the name, so yellow reads on the white label too.
+            const auto& shadow =
+                Get<platform::Text>("Color Label " + std::to_string(i + 1) + "/Colour Shadow");
+            EXPECT_EQ(shadow.text, Utils::GetColorText(colour));
+            EXPECT_LT(shadow.color.r + shadow.color.g + shadow.color.b, 1.5f);
         }
         const auto names = [](const std::vector<const platform::Sprite*>& sprites) {
             std::vector<std::string> out;
