@@ -10,6 +10,7 @@
 #include "content/balloon_templates.h"
 #include "content/level_furniture.h"
 #include "content/scenes.h"
+#include "content/text_shadow.h"
 #include "content/ui_kit.h"
 #include "platform/engine.h"
 #include "platform/image.h"
@@ -31,22 +32,6 @@ constexpr Vec2 kTabletLabelAt{-550, -50};
 constexpr Vec2 kGuideBalloon{120, 226};
 constexpr float kGuideTextSize = 44;  // the widest colour word still keeps the line on one row
 constexpr float kLabelTextSize = 60;
-
-// A darker copy under the colour word, following whatever the manager writes, so a light colour
-// (yellow) still reads on the white label.
-class TextShadow : public Component {
-public:
-    explicit TextShadow(const Text& word) : word_(word) {}
-
-protected:
-    void Update() override {
-        Text* shadow = Object().GetComponent<Text>();
-        if (shadow->text != word_.text) shadow->text = word_.text;
-    }
-
-private:
-    const Text& word_;
-};
 
 // The three guide balloons, left to right; the manager gives them their colours.
 std::array<Image*, 3> BuildGuideDemo(Engine& engine, SceneObject& group) {

@@ -19,6 +19,8 @@ void RegisterScenes(platform::Engine& engine) {
                         [index](platform::Engine& e) { BuildPlaceholderScene(e, index); });
     }
     scenes.Register(static_cast<int>(GameManager::Scenes::LETTER_1), "Level2", BuildLetterMatchingScene);
+    scenes.Register(static_cast<int>(GameManager::Scenes::NUMBER_2), "Level5", BuildCountingPanelsScene);
+    scenes.Register(static_cast<int>(GameManager::Scenes::NUMBER_3), "Level6", BuildFruitBasketScene);
     scenes.Register(static_cast<int>(GameManager::Scenes::COLOR_2), "Level7", BuildBalloonPopScene);
     scenes.Register(kSampleLevelScene, "SampleLevel", BuildSampleLevelScene);
     RegisterSandbox(engine);

@@ -19,6 +19,8 @@ void BuildStartupScene(platform::Engine& engine);
 void BuildMenuScene(platform::Engine& engine);
 void BuildSampleLevelScene(platform::Engine& engine);
 void BuildBalloonPopScene(platform::Engine& engine);
+void BuildCountingPanelsScene(platform::Engine& engine);
+void BuildFruitBasketScene(platform::Engine& engine);
 // A "coming soon" level on the common furniture, for a mini-game scene not built yet.
 void BuildPlaceholderScene(platform::Engine& engine, int sceneIndex);
 
