@@ -10,7 +10,6 @@
 #include "Util/Utils.h"
 #include "content/art.h"
 #include "content/level_furniture.h"
-#include "content/scenes.h"
 #include "content/text_shadow.h"
 #include "content/ui_kit.h"
 #include "platform/animation_clips.h"

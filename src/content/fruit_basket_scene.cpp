@@ -10,7 +10,6 @@
 #include "Number_3/Number_3_UIManager.h"
 #include "content/art.h"
 #include "content/level_furniture.h"
-#include "content/scenes.h"
 #include "content/ui_kit.h"
 #include "platform/animation_clips.h"
 #include "platform/animator.h"
