@@ -9,6 +9,7 @@
 #include "Number_2/Number_2_UIManager.h"
 #include "Util/Utils.h"
 #include "content/art.h"
+#include "content/effects.h"
 #include "content/level_furniture.h"
 #include "content/text_shadow.h"
 #include "content/ui_kit.h"
@@ -56,23 +57,16 @@ constexpr Vec2 kPressOffset{0, kCardAt.y - 0.35f};  // card and caption together
 
 // ---- the panel
 
-// Gold stars and confetti thrown out of the opened box; they stay where they flew.
-ParticleSettings Confetti(Engine& engine) {
-    ParticleSettings look;
-    look.playOnAwake = true;
-    look.burstCount = 28;
-    look.duration = 0.1f;
-    look.lifetime = {0.6f, 1.0f};
-    look.speed = {2.5f, 5.0f};
-    look.emitRadius = 0.6f;
-    look.gravity = 4;
-    look.startSize = 0.34f;
-    look.endSize = 0.08f;
-    look.startColor = Color::FromBytes(255, 210, 60);
-    look.endColor = Color::FromBytes(231, 43, 138, 0);
-    look.sprite = Art(engine, "Sprites/effects", "star");
-    look.sortingOrder = 12;
-    return look;
+// Gold stars thrown out of the opened box; the panel switches their object on at the reveal.
+void AddSparkles(SceneObject& object) {
+    ParticleEffect& sparkles = AddStarBurst(object, {.count = 28,
+                                                     .size = 0.34f,
+                                                     .speed = {2.5f, 5.0f},
+                                                     .lifetime = {0.6f, 1.0f},
+                                                     .gravity = 4,
+                                                     .emitRadius = 0.6f,
+                                                     .sortingOrder = 12});
+    sparkles.settings.playOnAwake = true;
 }
 
 // A piece of the panel that answers the panel's "reveal" with `reveal`, hidden (scale 0) until then.
@@ -155,7 +149,8 @@ Template NumberPanelTemplate(const CardLayout& card) {
 
         SceneObject& sparkles = engine.CreateObject("Sparkles", &root);
         sparkles.SetLocalPosition({kCardAt.x, kCardAt.y, 0});
-        panel.particale = &sparkles.AddComponent<ParticleEffect>(Confetti(engine));
+        AddSparkles(sparkles);
+        panel.particale = sparkles.GetComponent<ParticleEffect>();
         sparkles.SetActive(false);
     });
 }

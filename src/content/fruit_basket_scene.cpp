@@ -9,6 +9,7 @@
 #include "Number_3/Fruit.h"
 #include "Number_3/Number_3_UIManager.h"
 #include "content/art.h"
+#include "content/effects.h"
 #include "content/level_furniture.h"
 #include "content/ui_kit.h"
 #include "platform/animation_clips.h"
@@ -55,25 +56,6 @@ ParticleSettings FruitTrail(Engine& engine) {
     return look;
 }
 
-// Gold stars out of the right basket.
-ParticleSettings BasketBurst(Engine& engine) {
-    ParticleSettings look;
-    look.burstCount = 30;
-    look.duration = 0.1f;
-    look.lifetime = {0.6f, 1.0f};
-    look.speed = {2.5f, 5.0f};
-    look.direction = 90;
-    look.spread = 150;
-    look.gravity = 4;
-    look.startSize = 0.36f;
-    look.endSize = 0.08f;
-    look.startColor = Color::FromBytes(255, 210, 60);
-    look.endColor = Color::FromBytes(59, 173, 54, 0);
-    look.sprite = Art(engine, "Sprites/effects", "star");
-    look.sortingOrder = kEffects;
-    return look;
-}
-
 // ---- templates
 
 Template FruitTemplate() {
@@ -110,7 +92,14 @@ Template BasketTemplate() {
         auto& basket = root.AddComponent<Basket>();
         basket.wrongClip = Sound(engine, "wrong");
         basket.correctClip = Sound(engine, "match");
-        basket.particale = &root.AddComponent<ParticleEffect>(BasketBurst(engine));
+        // Gold stars out of the right basket.
+        basket.particale = &AddStarBurst(root, {.count = 30,
+                                                .size = 0.36f,
+                                                .speed = {2.5f, 5.0f},
+                                                .lifetime = {0.6f, 1.0f},
+                                                .gravity = 4,
+                                                .fadeTo = Color::FromBytes(59, 173, 54, 0),
+                                                .sortingOrder = kEffects});
         SceneObject& numeral = engine.CreateObject("Number", &root);
         numeral.AddComponent<SpriteRenderer>().sortingOrder = kNumeral;
         basket.numberImageObj = &numeral;

@@ -57,7 +57,7 @@ void NumberPanel::InitColor(GameColor color, const platform::Sprite* bottomImage
     }
 }
 
-void NumberPanel::OnPointerDown() {
+void NumberPanel::OnPointerDown(const platform::PointerEvent&) {
     if (matched || !touchEnabled) return;
     if (audioSource) {
         audioSource->SetVolume(kMatchedVolume);

@@ -56,7 +56,7 @@ public:
 
 protected:
     // The reveal.
-    void OnPointerDown() override;
+    void OnPointerDown(const platform::PointerEvent& pointer) override;
 
 private:
     // Takes the panel's own animator and audio source and plays the entry sound.

@@ -18,7 +18,7 @@ void Basket::Init(int basketIndex, int rightIndex, const platform::Sprite* numbe
     selectedIndex = rightIndex;
 }
 
-void Basket::OnPointerDown() {
+void Basket::OnPointerDown(const platform::PointerEvent&) {
     if (matched || !touchEnabled) return;
     if (index == selectedIndex) {
         matched = true;

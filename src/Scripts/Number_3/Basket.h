@@ -43,5 +43,5 @@ public:
     void Inspect(platform::Inspector& inspector) const override;
 
 protected:
-    void OnPointerDown() override;
+    void OnPointerDown(const platform::PointerEvent& pointer) override;
 };
