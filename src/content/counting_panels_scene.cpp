@@ -4,6 +4,7 @@
 // hand tapping a box and what comes out of it.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "Number_2/NumberPanel.h"
 #include "Number_2/Number_2_UIManager.h"
@@ -58,7 +59,7 @@ constexpr Vec2 kPressOffset{0, kCardAt.y - 0.35f};  // card and caption together
 // ---- the panel
 
 // Gold stars thrown out of the opened box; the panel switches their object on at the reveal.
-void AddSparkles(SceneObject& object) {
+ParticleEffect& AddSparkles(SceneObject& object) {
     ParticleEffect& sparkles = AddStarBurst(object, {.count = 28,
                                                      .size = 0.34f,
                                                      .speed = {2.5f, 5.0f},
@@ -67,6 +68,7 @@ void AddSparkles(SceneObject& object) {
                                                      .emitRadius = 0.6f,
                                                      .sortingOrder = 12});
     sparkles.settings.playOnAwake = true;
+    return sparkles;
 }
 
 // A piece of the panel that answers the panel's "reveal" with `reveal`, hidden (scale 0) until then.
@@ -80,11 +82,15 @@ Animator& HiddenUntilReveal(SceneObject& part, Animator& panel, AnimationClip re
     return animator;
 }
 
-SceneObject& Picture(Engine& engine, SceneObject& parent, std::string name, Vec2 at, float scale, int order) {
+// A picture of the panel; the manager fills the ones without a sprite.
+SceneObject& Picture(SceneObject& parent, std::string name, Vec2 at, float scale, int order,
+                     std::string_view sprite = {}) {
+    Engine& engine = parent.GetEngine();
     SceneObject& picture = engine.CreateObject(std::move(name), &parent);
     picture.SetLocalPosition({at.x, at.y, 0});
     picture.SetLocalScale({scale, scale, 1});
-    picture.AddComponent<SpriteRenderer>().sortingOrder = order;
+    const Sprite* art = sprite.empty() ? nullptr : Art(engine, "Sprites/counting/panel", sprite);
+    picture.AddComponent<SpriteRenderer>(art).sortingOrder = order;
     return picture;
 }
 
@@ -124,13 +130,11 @@ Template NumberPanelTemplate(const CardLayout& card) {
         SceneObject& cardGroup = engine.CreateObject("Card", &root);
         cardGroup.SetLocalPosition({kCardAt.x, kCardAt.y, 0});
         HiddenUntilReveal(cardGroup, animator, clips::PopIn(0.4f));
-        Picture(engine, cardGroup, "Frame", {}, 1, 1).GetComponent<SpriteRenderer>()->sprite =
-            Art(engine, "Sprites/counting/panel", "frame");
-        panel.numberObj = &Picture(engine, cardGroup, "Number", card.numberAt, card.numberScale, 2);
-        panel.iconObj = &Picture(engine, cardGroup, "Icon", card.iconAt, card.iconScale, 2);
+        Picture(cardGroup, "Frame", {}, 1, 1, "frame");
+        panel.numberObj = &Picture(cardGroup, "Number", card.numberAt, card.numberScale, 2);
+        panel.iconObj = &Picture(cardGroup, "Icon", card.iconAt, card.iconScale, 2);
 
-        SceneObject& caption = Picture(engine, root, "Caption", kCaptionAt, 1, 2);
-        caption.GetComponent<SpriteRenderer>()->sprite = Art(engine, "Sprites/counting/panel", "caption");
+        SceneObject& caption = Picture(root, "Caption", kCaptionAt, 1, 2, "caption");
         HiddenUntilReveal(caption, animator, clips::PopIn(0.35f));
         panel.infoBgObj = &caption;
         panel.numberText = &CaptionWord(engine, caption);
@@ -142,15 +146,13 @@ Template NumberPanelTemplate(const CardLayout& card) {
         lid.updateMode = UpdateMode::GameTime;
         lid.AddClip("reveal", clips::PopOut(0.3f));
         animator.AddPart(lid);
-        SceneObject& boxPicture = Picture(engine, box, "Box Picture", {}, 1, 3);
-        boxPicture.GetComponent<SpriteRenderer>()->sprite = Art(engine, "Sprites/counting/panel", "box");
-        boxPicture.AddComponent<ClipAnimation>(clips::Float(0.06f, 1.8f), true).updateMode =
-            UpdateMode::GameTime;
+        Picture(box, "Box Picture", {}, 1, 3, "box")
+            .AddComponent<ClipAnimation>(clips::Float(0.06f, 1.8f), true)
+            .updateMode = UpdateMode::GameTime;
 
         SceneObject& sparkles = engine.CreateObject("Sparkles", &root);
         sparkles.SetLocalPosition({kCardAt.x, kCardAt.y, 0});
-        AddSparkles(sparkles);
-        panel.particale = sparkles.GetComponent<ParticleEffect>();
+        panel.particale = &AddSparkles(sparkles);
         sparkles.SetActive(false);
     });
 }
