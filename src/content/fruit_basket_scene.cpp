@@ -1,7 +1,6 @@
 // Scene 6, "Fruit Basket": a fruit tree on a meadow whose fruits come out one by one, and three wicker
 // baskets below with a numeral on their labels. The guide shows fruit on a branch and the hand on the
 // basket that counts them.
-#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -21,6 +20,7 @@
 #include "platform/press_area.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
+#include "vocabulary/fruits.h"
 
 namespace content {
 
@@ -148,9 +148,9 @@ void BuildFruitBasketScene(Engine& engine) {
         manager.numberSprites[static_cast<std::size_t>(i)] =
             Art(engine, "Sprites/numerals", std::to_string(i + 1));
     }
-    const auto& fruits = engine.GetResources().LoadAll("Sprites/fruits");
-    std::copy_n(fruits.begin(), std::min(fruits.size(), manager.fruitSprites.size()),
-                manager.fruitSprites.begin());
+    for (std::size_t kind = 0; kind < vocabulary::kFruits.size(); ++kind) {
+        manager.fruitSprites[kind] = Art(engine, vocabulary::kFruitsPath, vocabulary::kFruits[kind]);
+    }
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "Util/GameColor.h"
 #include "platform/ref.h"
 #include "platform/template.h"
+#include "vocabulary/numbers.h"
 
 namespace platform {
 class AudioClip;
@@ -26,7 +27,7 @@ struct Sprite;
 
 class Number_2_UIManager : public Level_UI_Controller, public NumberCallBack {
 public:
-    static constexpr int kNumbers = 10;
+    static constexpr int kNumbers = static_cast<int>(vocabulary::kNumberWords.size());
     static constexpr int kColors = 6;
 
     std::array<const platform::Sprite*, kNumbers> _iconsSprite{};   // things to count, per number index

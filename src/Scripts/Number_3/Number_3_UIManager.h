@@ -12,6 +12,8 @@
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/template.h"
+#include "vocabulary/fruits.h"
+#include "vocabulary/numbers.h"
 
 namespace platform {
 class SceneObject;
@@ -23,8 +25,8 @@ public:
     using Position = std::array<float, 2>;  // (x, y) on the play field
 
     static constexpr int TOTAL_ROUNDS = 5;
-    static constexpr int kNumbers = 10;
-    static constexpr int kFruitKinds = 9;
+    static constexpr int kNumbers = static_cast<int>(vocabulary::kNumberWords.size());
+    static constexpr int kFruitKinds = static_cast<int>(vocabulary::kFruits.size());
     static constexpr int kBaskets = 3;
 
     int selectedIndex = 9;  // this round's number index: it shows selectedIndex + 1 fruits
