@@ -158,9 +158,11 @@ TEST_F(CountingPanels, EveryRoundDealsItsPanelsIntoTheSlotsAndEveryRevealIsNamed
         for (std::size_t round = 0; round < rounds.size(); ++round) {
             SCOPED_TRACE(testing::Message() << "round " << round + 1);
             const auto& expected = rounds[round];
-            AwaitRound(expected.size());
-            const std::vector<NumberPanel*> panels = Panels();
             const bool tenAlone = expected.size() == 1;
+            StepUntil([&] { return NewRoundStarted(); });
+            EXPECT_EQ(Panels().front()->touchEnabled, tenAlone) << "only Ten can be tapped as it comes";
+            StepUntil([&] { return Dealt(expected.size()); });
+            const std::vector<NumberPanel*> panels = Panels();
             for (std::size_t k = 0; k < panels.size(); ++k) {
                 const NumberPanel& panel = *panels[k];
                 const float x = tenAlone ? manager().B_2_X : std::vector{-5.0f, 0.0f, 5.0f}[k];
