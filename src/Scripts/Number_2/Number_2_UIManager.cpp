@@ -20,8 +20,8 @@
 void Number_2_UIManager::Start() {
     Level_UI_Controller::Start();
     if (Utils::IsIPad(GetEngine().GetDevice())) {
-        B_1_X = B_1_X_TABLET;
-        B_3_X = B_3_X_TABLET;
+        B_1_X = -kTabletSideSlot;
+        B_3_X = kTabletSideSlot;
     }
     audioSource = Object().GetComponent<platform::AudioSource>();
     isColor = Utils::IsLevelColorOne();

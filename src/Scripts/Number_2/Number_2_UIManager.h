@@ -54,12 +54,11 @@ public:
     std::vector<platform::Ref<platform::SceneObject>> numbersList;  // this round's panels, in spawn order
 
     static constexpr float kSlotY = 2;
-    static constexpr float B_1_X_TABLET = -4.4f;
-    static constexpr float B_3_X_TABLET = 4.4f;
+    static constexpr float kTabletSideSlot = 4.4f;  // |x| of the side slots on a tablet
     static constexpr int kPanelsPerRound = 3;
     static constexpr float kSpawnInterval = 0.5f;  // between panels, and from the last to tappable
     static constexpr float kNextRoundDelay =
-        2.5f;                                  // from a round's last reveal to its successor's first panel
+        2.5f;                                  // from a round's last reveal to the next one's first panel
     static constexpr float kWordDelay = 0.5f;  // from a reveal to its spoken word
     static constexpr float kExitDelay = 1.2f;  // from a round's last reveal to "exit"
     static constexpr float kGoneAfterExit = 1;
