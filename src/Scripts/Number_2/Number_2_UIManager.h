@@ -57,8 +57,8 @@ public:
     static constexpr float kTabletSideSlot = 4.4f;  // |x| of the side slots on a tablet
     static constexpr int kPanelsPerRound = 3;
     static constexpr float kSpawnInterval = 0.5f;  // between panels, and from the last to tappable
-    static constexpr float kNextRoundDelay =
-        2.5f;                                  // from a round's last reveal to the next one's first panel
+    // From a round's last reveal to the next round's first panel.
+    static constexpr float kNextRoundDelay = 2.5f;
     static constexpr float kWordDelay = 0.5f;  // from a reveal to its spoken word
     static constexpr float kExitDelay = 1.2f;  // from a round's last reveal to "exit"
     static constexpr float kGoneAfterExit = 1;
