@@ -97,7 +97,7 @@ constexpr std::array<ColorSet, 7> kColorSets{{
     {GameColor::GREEN,
      {{{"1_apple", 0x1F34F, "a green apple"},
        {"2_frog", 0x1F438, "a green frog"},
-       {"3_broccoli", 0x1F966, "broccoli"}}}},
+       {"3_dinosaur", 0x1F996, "a green dinosaur"}}}},
     {GameColor::PINK,
      {{{"1_blossom", 0x1F338, "a pink blossom"},
        {"2_pig", 0x1F437, "a pink pig"},
@@ -115,9 +115,7 @@ constexpr std::array<ColorSet, 7> kColorSets{{
        {"2_chick", 0x1F425, "a yellow chick"},
        {"3_star", 0x2B50, "a yellow star"}}}},
     {GameColor::ORANGE,
-     {{{"1_orange", 0x1F34A, "an orange"},
-       {"2_carrot", 0x1F955, "a carrot"},
-       {"3_pumpkin", 0x1F383, "a pumpkin"}}}},
+     {{{"1_orange", 0x1F34A, "an orange"}, {"2_carrot", 0x1F955, "a carrot"}, {"3_fox", 0x1F98A, "a fox"}}}},
 }};
 
 constexpr std::array<Picture, 9> kFruits{{
@@ -343,11 +341,11 @@ std::vector<Entry> Catalogue() {
         const GameColor g = ColorAt(i);
         add("Sprites/balloons/color", ColorName(g),
             Lower(ColorName(g)) + " balloon (pivot: the body's centre)",
-            [=](Context&) { return Balloon(Display(g), 1.6); });
+            [=](Context&) { return Balloon(Art(g), 1.6); });
         add("Sprites/kids", ColorName(g), "a waving child dressed in " + Lower(ColorName(g)),
-            [=](Context&) { return Kid(Display(g)); });
+            [=](Context&) { return Kid(Art(g)); });
         add("Sprites/counting/colors", ColorName(g), "a " + Lower(ColorName(g)) + " paint splash",
-            [=](Context&) { return PaintSplash(Display(g)); });
+            [=](Context&) { return PaintSplash(Art(g)); });
         add("Sprites/ui/buttons", "wide_" + ColorName(g), "a wide " + Lower(ColorName(g)) + " caption button",
             [=](Context&) { return WideButton(Display(g)); });
     }
@@ -373,7 +371,9 @@ std::vector<Entry> Catalogue() {
     for (const ColorSet& set : kColorSets)
         for (const Picture& p : set.pictures)
             add("Sprites/" + Lower(ColorName(set.color)), p.name, p.shows,
-                [p](Context& c) { return EmojiSticker(c, p.emoji, 1.5); });
+                [p, hue = HueOf(Art(set.color))](Context& c) {
+                    return EmojiStickerInHue(c, p.emoji, hue, 1.5);
+                });
     for (const AnimalKind& kind : kAnimals)
         for (int v = 0; v < kind.count; ++v) {
             static const char* kVariant[] = {"", ", mirrored, with a balloon", " with a crown",

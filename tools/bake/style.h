@@ -18,6 +18,15 @@ int Px(double units);
 enum class GameColor { BLUE, GREEN, PINK, PURPLE, RED, YELLOW, ORANGE };
 inline constexpr int kColorCount = 7;
 Color Display(GameColor color);
+// The colour the art of a colour is drawn in (balloons, the child's shirt, paint, the colour pictures).
+// It is the display colour except where that sits too near a neighbour's hue: the display orange
+// (hue 13) reads as red in a picture, so orange art is drawn at hue 32.
+Color Art(GameColor color);
+// The hue of a colour in degrees, 0..360.
+float HueOf(Color color);
+// `art` with its main colour turned to `hue` (degrees): the hue most of its saturated pixels share, and
+// the hues near it, rotate onto `hue`; the other colours of the drawing (a leaf, the eyes) stay.
+Image TurnedToHue(const Image& art, float hue);
 // The enumerator name, e.g. "BLUE".
 std::string ColorName(GameColor color);
 GameColor ColorAt(int index);
