@@ -288,6 +288,17 @@ constexpr std::array<Named, 8> kCategories{{
     {"WORDS", "teal tile with an open book"},
 }};
 
+// Scene 2 snaps a letter 0.15 right of and below its outline's centre and shows both at scale 1.12, so
+// a letter outline is drawn that far (in its own units) right of and below its pivot: under the letter.
+constexpr double kLetterLanding = 0.15 / 1.12;
+
+Sprite LetterOutline(Context& ctx, const std::string& letter) {
+    Sprite outline{OutlineSlot(TextMask(ctx, letter, 1.8))};
+    outline.pivotX = 0.5 - kLetterLanding * kPpu / outline.image.Width();
+    outline.pivotY = 0.5 + kLetterLanding * kPpu / outline.image.Height();
+    return outline;
+}
+
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -309,7 +320,7 @@ std::vector<Entry> Catalogue() {
         add("Sprites/letters/solid", letter, "the letter " + letter + ", solid piece",
             [=](Context& c) { return Sprite{SolidPiece(TextMask(c, letter, 1.8), ItemColor(i))}; });
         add("Sprites/letters/outline", letter, "the outline the solid " + letter + " fits into",
-            [=](Context& c) { return Sprite{OutlineSlot(TextMask(c, letter, 1.8))}; });
+            [=](Context& c) { return LetterOutline(c, letter); });
         add("Sprites/pictures/letters", letter, "the letter " + letter + " for balloons and bubbles",
             [=](Context& c) { return Sprite{SolidPiece(TextMask(c, letter, 0.9), ItemColor(i))}; });
     }

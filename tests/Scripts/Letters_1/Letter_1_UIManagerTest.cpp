@@ -137,6 +137,23 @@ TEST_P(Variants, SnapTheMatchedPieceByTheirOffset) {
     EXPECT_EQ(snapped.z, 0);
 }
 
+TEST_P(Variants, DrawThePlacedPieceRightOverItsOutline) {
+    // Whatever the snap offset, the outline's picture lies where the piece lands, so no rim of it shows
+    // beside the placed piece: the first, a middle and the last item of each variant.
+    for (const int item : {0, row().items / 2, row().items - 1}) {
+        OpenVariant(row().level, /*guideSeen=*/true, item);
+        Match();
+        StepSeconds(0.6);  // the piece's "matched" pulse is over
+        const platform::WorldRect drawnPiece =
+            Get<platform::SpriteRenderer>("Play Field/Letter").WorldBounds();
+        const platform::WorldRect drawnOutline =
+            Get<platform::SpriteRenderer>("Play Field/Letter Slot").WorldBounds();
+        EXPECT_NEAR(drawnPiece.Center().x, drawnOutline.Center().x, 0.005f) << SpriteOf(pieceObject());
+        EXPECT_NEAR(drawnPiece.Center().y, drawnOutline.Center().y, 0.005f) << SpriteOf(pieceObject());
+        EXPECT_NEAR(drawnPiece.Size().x, drawnOutline.Size().x, 0.005f) << SpriteOf(pieceObject());
+    }
+}
+
 TEST_P(Variants, PlacePieceAndOutlineFourApartWithinTheirRanges) {
     for (const bool tablet : {false, true}) {
         SCOPED_TRACE(tablet ? "tablet" : "desktop");
