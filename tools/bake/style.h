@@ -6,6 +6,7 @@
 #include <string>
 
 #include "image.h"
+#include "vocabulary/colors.h"
 
 namespace bake {
 
@@ -14,14 +15,12 @@ inline constexpr int kPpu = 216;
 // Pixels for a length in world units.
 int Px(double units);
 
-// The seven GameColor display colours, in GameColor order (BLUE 0 ... ORANGE 6).
-enum class GameColor { BLUE, GREEN, PINK, PURPLE, RED, YELLOW, ORANGE };
-inline constexpr int kColorCount = 7;
+// The seven GameColor colours of the vocabulary (BLUE 0 ... ORANGE 6) and their display colours.
+using vocabulary::GameColor;
+inline constexpr int kColorCount = vocabulary::kColorCount;
 Color Display(GameColor color);
-// The colour the art of a colour is drawn in (balloons, the child's shirt, paint, the colour pictures).
-// It is the display colour except where that sits too near a neighbour's hue: the display orange
-// (hue 13) reads as red in a picture, so orange art is drawn at hue 32.
-Color Art(GameColor color);
+// The colour pictures of a colour are drawn in (the vocabulary's art colour).
+Color ArtColor(GameColor color);
 // The hue of a colour in degrees, 0..360.
 float HueOf(Color color);
 // `art` with its main colour turned to `hue` (degrees): the hue most of its saturated pixels share, and

@@ -5,6 +5,7 @@
 #include "platform/audio_source.h"
 #include "platform/component_fields.h"
 #include "platform/engine.h"
+#include "platform/particle_effect.h"
 
 void Balloon::Init() {
     _anim = Object().GetComponent<platform::Animator>();
@@ -74,6 +75,10 @@ void Balloon::OnPointerDown(const platform::PointerEvent&) {
     Answer(_matchAudio, kMatchVolume);
     if (callback) callback->OnMatched();
     if (_animateBalloon && _anim) _anim->SetTrigger("pop");
+    // A colour balloon that carries a burst throws it as it pops (a picture balloon's picture has its own).
+    if (isColorBallloon) {
+        if (auto* burst = Object().GetComponent<platform::ParticleEffect>()) burst->Play();
+    }
     if (!isColorBallloon && balloonLetter) {
         // The picture leaves the balloon, so the balloon's pop and removal do not take it along.
         _balloonLetterObj->SetParent(Object().Parent());

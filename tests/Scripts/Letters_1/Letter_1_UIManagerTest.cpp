@@ -2,6 +2,7 @@
 // the flow of an item from the match to the praise overlay or, after the last item, the level-complete
 // panel, with the narration of the item's own row.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include "letter_matching_fixture.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
+#include "platform/image.h"
 #include "platform/particle_effect.h"
 #include "platform/random.h"
+#include "platform/rect_transform.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 
@@ -223,6 +226,26 @@ TEST_F(Placement, DrawsThePieceThenTheOutlineAgainAndAgainUntilFourApart) {
 // ---- an item from the match on
 
 class ItemFlow : public LetterMatching {};
+
+TEST_F(ItemFlow, ThePraiseShowsItsPicturesAtTheirBakedSizeClearOfAPieceLaidOutLowest) {
+    OpenVariant(Level::LETTERS);
+    slotObject().SetPosition({0, -1.2f, 0});  // the lowest the layout puts an outline
+    Match();
+    StepSeconds(Letter_1_UIManager::kPraiseDelay + 0.5);
+    platform::SceneObject& praise = At("Letter Complete");
+    ASSERT_TRUE(praise.ActiveInHierarchy());
+    const platform::WorldRect piece = Get<platform::SpriteRenderer>("Play Field/Letter").WorldBounds();
+    for (platform::Image* image : praise.GetComponentsInChildren<platform::Image>()) {
+        const auto corners = image->Object().GetComponent<platform::RectTransform>()->WorldCorners();
+        const float top = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        EXPECT_LT(top, piece.min.y) << image->Object().Name() << " runs over the placed piece";
+        // A 1080-line screen shows 108 canvas units per world unit; sprites hold two pixels per unit.
+        const float shownWidth = std::fabs(corners[2].x - corners[0].x) * 108;
+        ASSERT_NE(image->sprite, nullptr) << image->Object().Name();
+        EXPECT_LE(shownWidth, image->sprite->width / 2.0f + 1)
+            << image->Object().Name() << " is shown larger than baked";
+    }
+}
 
 TEST_F(ItemFlow, AMatchSoundsBurstsThenPraisesAndLaysOutTheNextItem) {
     OpenVariant(Level::LETTERS);
