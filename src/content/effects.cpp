@@ -10,7 +10,7 @@ using namespace platform;
 namespace {
 
 constexpr float kThrowSeconds = 0.1f;
-constexpr float kEndSizeRatio = 0.2f;
+constexpr float kEndSizeRatio = 0.5f;
 // A deep gold: with the star's dark rim it stands out on cream, pale walls and sky alike.
 constexpr Color kGold = Color::FromBytes(255, 196, 0);
 

@@ -14,12 +14,13 @@ namespace content {
 // fall; thrown in the world, so they stay where they flew. What differs between its uses:
 struct StarBurst {
     int count = 22;
-    float size = 0.42f;  // world units across at birth; a star ends at a fifth of it
+    float size = 0.42f;  // world units across at birth; a star ends at half of it
     platform::ParticleSettings::Range speed{2.0f, 4.0f};
     platform::ParticleSettings::Range lifetime{0.45f, 0.85f};
     float gravity = 2.5f;
     float emitRadius = 0;  // stars are born anywhere within this distance of the object
-    platform::Color fadeTo = platform::Color::FromBytes(231, 43, 138, 0);
+    platform::Color fadeTo =
+        platform::Color::FromBytes(255, 120, 0, 0);  // warm to the end: never a pale peach
     int sortingOrder = 10;
 };
 

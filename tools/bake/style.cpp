@@ -128,7 +128,10 @@ Image TurnedToHue(const Image& art, float hue) {
         const float gap = std::fabs(HueTurn(c.h, main));
         const float k = std::clamp((kNone - gap) / (kNone - kFull), 0.0f, 1.0f);
         if (k <= 0) continue;
-        c.h += turn * k;
+        // Towards `hue`, never past it: the shades of the main colour close up on it instead of one
+        // of them swinging into a neighbour's hue.
+        const float toTarget = HueTurn(c.h, hue);
+        c.h += std::copysign(std::min(std::fabs(toTarget), std::fabs(turn)), toTarget) * k;
         float r, g, b;
         FromHsv(c, r, g, b);
         p = {r * p.a, g * p.a, b * p.a, p.a};

@@ -24,7 +24,7 @@ Color ArtColor(GameColor color);
 // The hue of a colour in degrees, 0..360.
 float HueOf(Color color);
 // `art` with its main colour turned to `hue` (degrees): the hue most of its saturated pixels share, and
-// the hues near it, rotate onto `hue`; the other colours of the drawing (a leaf, the eyes) stay.
+// its shades, close up on `hue`; the other colours of the drawing (a leaf, the eyes) stay.
 Image TurnedToHue(const Image& art, float hue);
 // The enumerator name, e.g. "BLUE".
 std::string ColorName(GameColor color);
