@@ -227,7 +227,7 @@ TEST_F(Placement, DrawsThePieceThenTheOutlineAgainAndAgainUntilFourApart) {
 
 class ItemFlow : public LetterMatching {};
 
-TEST_F(ItemFlow, ThePraiseShowsItsPicturesAtTheirBakedSizeClearOfAPieceLaidOutLowest) {
+TEST_F(ItemFlow, ThePraiseShowsPicturesAtTheirBakedSizeAndOneLineOnItsRibbonClearOfThePieces) {
     OpenVariant(Level::LETTERS);
     slotObject().SetPosition({0, -1.2f, 0});  // the lowest the layout puts an outline
     Match();
@@ -244,6 +244,20 @@ TEST_F(ItemFlow, ThePraiseShowsItsPicturesAtTheirBakedSizeClearOfAPieceLaidOutLo
         ASSERT_NE(image->sprite, nullptr) << image->Object().Name();
         EXPECT_LE(shownWidth, image->sprite->width / 2.0f + 1)
             << image->Object().Name() << " is shown larger than baked";
+    }
+    // Every praise stays on the ribbon's red band (about 520 canvas units wide), on one line.
+    auto& text = Get<platform::Text>("Letter Complete/Praise");
+    for (const std::string_view praise : LetterComplete::SUB_TXTS) {
+        text.text = std::string(praise);
+        float left = 0, right = 0, low = 0, high = 0;
+        for (const platform::TextVertex& v : text.Vertices()) {
+            left = std::min(left, v.position.x);
+            right = std::max(right, v.position.x);
+            low = std::min(low, v.position.y);
+            high = std::max(high, v.position.y);
+        }
+        EXPECT_LE(right - left, 500) << praise;
+        EXPECT_LE(high - low, 90) << praise << " wraps";
     }
 }
 
