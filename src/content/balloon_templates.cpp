@@ -129,7 +129,9 @@ Template ColorBalloonTemplate(Engine& engine, GameColor color) {
                         balloon._moveUp = false;
                         BuildBalloon(root, def, kColorKind, balloon);
                         // A right pop bursts into stars where the balloon was.
-                        AddStarBurst(root, kPopBurst);
+                        SceneObject& burst = root.GetEngine().CreateObject("Burst", &root);
+                        AddStarBurst(burst, kPopBurst);
+                        balloon._popBurstObj = &burst;
                     })
         .WithDefinition(def);
 }

@@ -19,8 +19,9 @@ struct StarBurst {
     platform::ParticleSettings::Range lifetime{0.45f, 0.85f};
     float gravity = 2.5f;
     float emitRadius = 0;  // stars are born anywhere within this distance of the object
-    platform::Color fadeTo =
-        platform::Color::FromBytes(255, 120, 0, 0);  // warm to the end: never a pale peach
+    // Warm and mostly opaque to the end: a star that fades out wholly turns peach on cream and grey on
+    // the sky; it shrinks instead, and is gone at the end of its life.
+    platform::Color fadeTo = platform::Color::FromBytes(255, 130, 0, 200);
     int sortingOrder = 10;
 };
 

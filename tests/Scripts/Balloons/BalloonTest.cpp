@@ -115,9 +115,12 @@ TEST_F(BalloonTest, AnswersShowAtArmsLength) {
     Settle();
     TapBalloon(right);
     StepSeconds(0.3);
-    const auto* burst = right.Object().GetComponent<platform::ParticleEffect>();
-    ASSERT_NE(burst, nullptr);
-    EXPECT_GE(burst->Particles().size(), 20u);
+    ASSERT_TRUE(right._popBurstObj);
+    EXPECT_NE(right._popBurstObj->Parent(), &right.Object()) << "the balloon's exit would fade the stars";
+    EXPECT_GE(right._popBurstObj->GetComponent<platform::ParticleEffect>()->Particles().size(), 20u);
+    const platform::Ref<platform::SceneObject> burst = right._popBurstObj;
+    StepSeconds(3.1);
+    EXPECT_FALSE(burst) << "the stars go with the balloon";
 }
 
 TEST_F(BalloonTest, TheSharedFlagStopsEveryBalloonAndAnyNewBalloonLiftsIt) {
