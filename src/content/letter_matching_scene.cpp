@@ -1,8 +1,6 @@
 // Scene 2: the piece and its outline on the play field, the narration, the shapes caption in the HUD
 // and the guide's picture of a piece carried onto its outline. Every variant's sprites are placed here;
 // the manager, the piece and the outline pick theirs from the game state.
-#include "content/letter_matching_scene.h"
-
 #include <algorithm>
 #include <array>
 #include <cstddef>

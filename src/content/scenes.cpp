@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameManager.h"
-#include "content/letter_matching_scene.h"
+#include "content/game_scenes.h"
 #include "content/sandbox_scene.h"
 #include "platform/engine.h"
 
@@ -14,12 +14,14 @@ void RegisterScenes(platform::Engine& engine) {
     scenes.Register(GameManager::kStartupScene, "Logo", BuildStartupScene);
     scenes.Register(static_cast<int>(GameManager::Scenes::MENU), std::string(GameManager::kMenuSceneName),
                     BuildMenuScene);
-    for (int index = 2; index <= 13; ++index) {
-        scenes.Register(index, "Level" + std::to_string(index),
-                        [index](platform::Engine& e) { BuildPlaceholderScene(e, index); });
+    for (int index = static_cast<int>(kFirstGameScene); index <= static_cast<int>(kLastGameScene); ++index) {
+        const std::string name = "Level" + std::to_string(index);
+        if (const GameScene* game = FindGameScene(index)) {
+            scenes.Register(index, name, game->build);
+        } else {
+            scenes.Register(index, name, [index](platform::Engine& e) { BuildPlaceholderScene(e, index); });
+        }
     }
-    scenes.Register(static_cast<int>(GameManager::Scenes::LETTER_1), "Level2", BuildLetterMatchingScene);
-    scenes.Register(static_cast<int>(GameManager::Scenes::COLOR_2), "Level7", BuildBalloonPopScene);
     scenes.Register(kSampleLevelScene, "SampleLevel", BuildSampleLevelScene);
     RegisterSandbox(engine);
 }

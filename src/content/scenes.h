@@ -10,15 +10,14 @@ namespace content {
 // Scene indices beyond the game's own.
 inline constexpr int kSampleLevelScene = 14;  // "SampleLevel": the lifecycle on the furniture, no game
 
-// Registers the start-up scene (0), the menu (1, "TitleScene"), the mini-game scenes (2 … 13), the
-// sample level and the sandbox.
+// Registers the start-up scene (0), the menu (1, "TitleScene"), the mini-game scenes (2 … 13: the
+// built ones from game_scenes.h, a placeholder for the others), the sample level and the sandbox.
 void RegisterScenes(platform::Engine& engine);
 
-// Scene builders, one per file.
+// Scene builders, one per file (the mini-games' are listed in game_scenes.cpp).
 void BuildStartupScene(platform::Engine& engine);
 void BuildMenuScene(platform::Engine& engine);
 void BuildSampleLevelScene(platform::Engine& engine);
-void BuildBalloonPopScene(platform::Engine& engine);
 // A "coming soon" level on the common furniture, for a mini-game scene not built yet.
 void BuildPlaceholderScene(platform::Engine& engine, int sceneIndex);
 

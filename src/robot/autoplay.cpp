@@ -15,7 +15,7 @@ namespace {
 
 using Level = GameManager::Level;
 
-constexpr int kMenuScene = 1;
+constexpr int kMenuScene = static_cast<int>(GameManager::Scenes::MENU);
 constexpr double kPanelTimeout = 12;  // real seconds any panel or control may take to come up
 
 bool HasSubLevels(Level level) {

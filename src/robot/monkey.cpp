@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "GameManager.h"
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -16,8 +17,8 @@ namespace {
 
 using platform::Vec2;
 
-constexpr int kStartupScene = 0;
-constexpr int kMenuScene = 1;
+constexpr int kStartupScene = GameManager::kStartupScene;
+constexpr int kMenuScene = static_cast<int>(GameManager::Scenes::MENU);
 constexpr std::size_t kMaxViolations = 20;
 constexpr double kSlack = 0.25;  // a frame or two past a wait is the wait ending, not a fault
 

@@ -16,7 +16,8 @@ public:
 };
 
 // The solver for a scene index, or null if the robot cannot play that scene yet. Each solver lives in
-// its own file (solver_scene_<index>.cpp) and is listed in solvers.cpp.
+// its own file (solver_<key>.cpp, the key of its scene in content/game_scenes.cpp) and has one row in
+// the table of solvers.cpp.
 std::unique_ptr<Solver> SolverFor(int sceneIndex);
 
 }  // namespace robot

@@ -1,19 +1,39 @@
+#include <algorithm>
+#include <array>
+
+#include "GameManager.h"
 #include "robot/solver.h"
 
 namespace robot {
 
-std::unique_ptr<Solver> MakeLetterMatchingSolver();  // solver_scene_2.cpp
-std::unique_ptr<Solver> MakeBalloonPopSolver();      // solver_scene_7.cpp
+// Solver factories, one per solver file (solver_<key>.cpp).
+std::unique_ptr<Solver> MakeLetterMatchingSolver();
+std::unique_ptr<Solver> MakeBalloonPopSolver();
+
+namespace {
+
+struct SolverRow {
+    GameManager::Scenes scene;
+    std::unique_ptr<Solver> (*make)();
+};
+
+using Scenes = GameManager::Scenes;
+
+constexpr std::array kSolvers{
+    SolverRow{Scenes::LETTER_1, MakeLetterMatchingSolver},
+    SolverRow{Scenes::COLOR_2, MakeBalloonPopSolver},
+};
+
+static_assert(std::ranges::is_sorted(kSolvers, {}, &SolverRow::scene), "rows in scene index order");
+static_assert(std::ranges::adjacent_find(kSolvers, {}, &SolverRow::scene) == kSolvers.end(),
+              "one row per scene");
+
+}  // namespace
 
 std::unique_ptr<Solver> SolverFor(int sceneIndex) {
-    switch (sceneIndex) {
-        case 2:
-            return MakeLetterMatchingSolver();
-        case 7:
-            return MakeBalloonPopSolver();
-        default:
-            return nullptr;
-    }
+    const auto row = std::ranges::find(
+        kSolvers, sceneIndex, [](const SolverRow& solver) { return static_cast<int>(solver.scene); });
+    return row == kSolvers.end() ? nullptr : row->make();
 }
 
 }  // namespace robot

@@ -53,6 +53,10 @@ protected:
 
     platform::Engine& engine() { return *engine_; }
 
+    static constexpr int kStartupScene = GameManager::kStartupScene;
+    static constexpr int kMenuScene = static_cast<int>(GameManager::Scenes::MENU);
+    static constexpr int SceneIndex(GameManager::Scenes scene) { return static_cast<int>(scene); }
+
     // Loads a scene and runs its first frame, so every object has started.
     void Open(int scene) {
         engine_->Scenes().LoadScene(scene);

@@ -13,20 +13,23 @@ using game_testing::GameTest;
 class Autoplay : public GameTest {};
 
 TEST_F(Autoplay, VisitsEveryMiniGameOfTheCycleInOrder) {
-    Open(0);
+    Open(kStartupScene);
     robot::AutoplayOptions options;
     options.seed = 3;
     std::vector<std::string> variants;
-    std::vector<int> scenes;
+    std::vector<GameManager::Scenes> scenes;
     const auto runs = robot::RunAutoplay(
         engine(), options, [this] { Step(); },
         [&](const robot::GameRun& run) {
             variants.push_back(run.variant);
-            scenes.push_back(run.scene);
+            scenes.push_back(static_cast<GameManager::Scenes>(run.scene));
             EXPECT_TRUE(run.finished || run.skipped) << run.JsonLine();
         });
     EXPECT_EQ(runs.size(), 16u);
-    EXPECT_EQ(scenes, (std::vector<int>{2, 3, 4, 2, 5, 6, 2, 3, 9, 5, 7, 8, 13, 11, 10, 12}));
+    using enum GameManager::Scenes;
+    EXPECT_EQ(scenes,
+              (std::vector{LETTER_1, LETTER_2, LETTER_3, NUMBER_1, NUMBER_2, NUMBER_3, SHAPE_1, SHAPE_2,
+                           SHAPE_3, COLOR_1, COLOR_2, COLOR_3, SAME_OBJECTS, ANIMALS, PUZZLE, WORDS}));
     EXPECT_EQ(variants.front(), "LETTERS 1");
     EXPECT_EQ(variants[9], "COLORS 1");
     EXPECT_EQ(variants.back(), "WORDS");

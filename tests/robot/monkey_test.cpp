@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(MonkeyChecks, AHealthyGameShowsNoViolation) {
-    Open(1);
+    Open(kMenuScene);
     const auto report = Run(200);
     EXPECT_EQ(report.events, 200);
     EXPECT_TRUE(report.violations.empty()) << report.Summary();
@@ -27,7 +27,7 @@ TEST_F(MonkeyChecks, AHealthyGameShowsNoViolation) {
 }
 
 TEST_F(MonkeyChecks, ReportsAMenuLeftWithTimeStopped) {
-    Open(1);
+    Open(kMenuScene);
     engine().Time().SetTimeScale(0);
     const auto report = Run(3);
     ASSERT_FALSE(report.violations.empty());

@@ -69,7 +69,7 @@ TEST_F(StoredProgress, LeavingForTheMenuKeepsTheItemOnScreen) {
     EXPECT_FALSE(slotObject().ActiveSelf());
     EXPECT_EQ(engine().Time().TimeScale(), 1.0f);
     Step(2);
-    EXPECT_EQ(engine().Scenes().ActiveIndex(), 1);
+    EXPECT_EQ(engine().Scenes().ActiveIndex(), kMenuScene);
     EXPECT_EQ(engine().Store().GetInt("number.1.progress"), 3);
 
     Open(kScene);
@@ -89,7 +89,7 @@ TEST_F(StoredProgress, NextClearsBothKeysSoTheGuideReturnsAndOpensTheNextGame) {
     EXPECT_EQ(GameManager::_level, Level::SHAPES);
     EXPECT_EQ(GameManager::_subLevel, 2);
     Step(2);
-    EXPECT_EQ(engine().Scenes().ActiveIndex(), 3);
+    EXPECT_EQ(engine().Scenes().ActiveIndex(), SceneIndex(GameManager::Scenes::SHAPE_2));
 }
 
 TEST_F(StoredProgress, ReplayFromTheLevelCompletePanelStartsAtTheFirstItem) {

@@ -18,7 +18,7 @@ using Level = GameManager::Level;
 
 class LetterMatching : public game_testing::GameTest {
 protected:
-    static constexpr int kScene = 2;
+    static constexpr int kScene = SceneIndex(GameManager::Scenes::LETTER_1);
 
     // Opens scene 2 in `level`'s variant (sub-level 1). With `guideSeen` the guide flag is stored first,
     // so play begins at once; `storedItem` is written under the variant's progress key.

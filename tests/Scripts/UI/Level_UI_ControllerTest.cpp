@@ -203,9 +203,9 @@ TEST_F(Lifecycle, BackKeyWhilePausedOpensTheLogoWithTimeRunningThenTheMenu) {
     EXPECT_EQ(engine().Time().TimeScale(), 1.0f);
     EXPECT_TRUE(At("Loading Panel").ActiveSelf());
     Step();
-    EXPECT_EQ(engine().Scenes().ActiveIndex(), 0);
+    EXPECT_EQ(engine().Scenes().ActiveIndex(), kStartupScene);
     StepSeconds(5.1);
-    EXPECT_EQ(engine().Scenes().ActiveIndex(), 1);
+    EXPECT_EQ(engine().Scenes().ActiveIndex(), kMenuScene);
 }
 
 TEST_F(Lifecycle, MenuFromThePausePanelResumesFirst) {
@@ -215,7 +215,7 @@ TEST_F(Lifecycle, MenuFromThePausePanelResumesFirst) {
     Tap("Pause Panel/Menu");
     EXPECT_EQ(engine().Time().TimeScale(), 1.0f);
     StepSeconds(0.1);
-    EXPECT_EQ(engine().Scenes().ActiveIndex(), 1);
+    EXPECT_EQ(engine().Scenes().ActiveIndex(), kMenuScene);
 }
 
 TEST_F(Lifecycle, PausePanelSoundButtonTogglesTwiceBackToSound) {

@@ -15,12 +15,13 @@ namespace {
 
 using game_testing::GameTest;
 using Level = GameManager::Level;
+using Scenes = GameManager::Scenes;
 
 class Menu : public GameTest {
 protected:
     // Opens the menu and waits until its buttons take taps.
     void OpenMenu() {
-        Open(1);
+        Open(kMenuScene);
         StepSeconds(0.1);
     }
     // Taps and waits out the 0.8 s the menu disables its buttons after a change.
@@ -31,29 +32,35 @@ protected:
 };
 
 TEST_F(Menu, LogoShowsForFiveSecondsThenTheMenuOpens) {
-    Open(0);
+    Open(kStartupScene);
     EXPECT_TRUE(Get<platform::VideoPlayer>("Logo Video").IsAudioTrackMuted(0));
     StepSeconds(4.8);
-    EXPECT_EQ(engine().Scenes().ActiveIndex(), 0);
+    EXPECT_EQ(engine().Scenes().ActiveIndex(), kStartupScene);
     StepSeconds(0.3);
     EXPECT_EQ(engine().Scenes().ActiveName(), "TitleScene");
-    EXPECT_EQ(engine().Scenes().ActiveIndex(), 1);
+    EXPECT_EQ(engine().Scenes().ActiveIndex(), kMenuScene);
 }
 
 TEST_F(Menu, EveryMiniGameWritesTheStateAndOpensItsScene) {
     struct Case {
         const char* level;
         int subLevel;
-        int scene;
+        GameManager::Scenes scene;
         const char* caption;
     };
     const Case cases[] = {
-        {"LETTERS", 1, 2, "Match Letter"},     {"LETTERS", 2, 3, "Letter Balloons"},
-        {"LETTERS", 3, 4, "Bubble Pop"},       {"NUMBERS", 1, 2, "Match Numbers"},
-        {"NUMBERS", 2, 5, "Learn Counting"},   {"NUMBERS", 3, 6, "Fruit Basket"},
-        {"SHAPES", 1, 2, "Match Shapes"},      {"SHAPES", 2, 3, "Find Shapes"},
-        {"SHAPES", 3, 9, "Connecting Shapes"}, {"COLORS", 1, 5, "Learn Colors"},
-        {"COLORS", 2, 7, "Balloon Pop"},       {"COLORS", 3, 8, "Item Sorting"},
+        {"LETTERS", 1, Scenes::LETTER_1, "Match Letter"},
+        {"LETTERS", 2, Scenes::LETTER_2, "Letter Balloons"},
+        {"LETTERS", 3, Scenes::LETTER_3, "Bubble Pop"},
+        {"NUMBERS", 1, Scenes::NUMBER_1, "Match Numbers"},
+        {"NUMBERS", 2, Scenes::NUMBER_2, "Learn Counting"},
+        {"NUMBERS", 3, Scenes::NUMBER_3, "Fruit Basket"},
+        {"SHAPES", 1, Scenes::SHAPE_1, "Match Shapes"},
+        {"SHAPES", 2, Scenes::SHAPE_2, "Find Shapes"},
+        {"SHAPES", 3, Scenes::SHAPE_3, "Connecting Shapes"},
+        {"COLORS", 1, Scenes::COLOR_1, "Learn Colors"},
+        {"COLORS", 2, Scenes::COLOR_2, "Balloon Pop"},
+        {"COLORS", 3, Scenes::COLOR_3, "Item Sorting"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.subLevel));
@@ -66,20 +73,22 @@ TEST_F(Menu, EveryMiniGameWritesTheStateAndOpensItsScene) {
         Tap(game);
         EXPECT_EQ(GameManager::_level, GameManager::ParseLevel(c.level));
         EXPECT_EQ(GameManager::_subLevel, c.subLevel);
-        EXPECT_EQ(engine().Scenes().ActiveIndex(), c.scene);
+        EXPECT_EQ(engine().Scenes().ActiveIndex(), SceneIndex(c.scene));
     }
 }
 
 TEST_F(Menu, OneGameCategoriesOpenTheirSceneAtOnceAndKeepTheSubLevel) {
-    const std::pair<const char*, int> cases[] = {
-        {"SIMILLAR_OBJECTS", 13}, {"ANIMALS", 11}, {"PUZZLE", 10}, {"WORDS", 12}};
+    const std::pair<const char*, GameManager::Scenes> cases[] = {{"SIMILLAR_OBJECTS", Scenes::SAME_OBJECTS},
+                                                                 {"ANIMALS", Scenes::ANIMALS},
+                                                                 {"PUZZLE", Scenes::PUZZLE},
+                                                                 {"WORDS", Scenes::WORDS}};
     for (const auto& [level, scene] : cases) {
         GameManager::_subLevel = 2;
         OpenMenu();
         TapAndSettle("Main Screen/Play");
         Tap(std::string("Level Panel/") + level);
         Step();
-        EXPECT_EQ(engine().Scenes().ActiveIndex(), scene) << level;
+        EXPECT_EQ(engine().Scenes().ActiveIndex(), SceneIndex(scene)) << level;
         EXPECT_EQ(GameManager::_subLevel, 2);
     }
 }

@@ -34,6 +34,7 @@ constexpr Variant kVariants[] = {
     {"Numbers", Level::NUMBERS, "number.1.progress", "number.1.guide.shown", 10},
     {"Shapes", Level::SHAPES, "shape.1.progress", "dhape.1.guide.shown", 8},
 };
+constexpr int kScene = static_cast<int>(GameManager::Scenes::LETTER_1);
 constexpr int kSeeds = 20;
 constexpr double kWrongMoveChance = 0.3;  // twice the autoplay's, so wrong moves come up in every level
 
@@ -48,7 +49,7 @@ protected:
         engine().Store().SetInt(variant().progressKey, 0);
         engine().Store().SetInt(variant().guideKey, 0);
         engine().Rand().Seed(static_cast<std::uint64_t>(seed));
-        Open(2);
+        Open(kScene);
     }
 
     Letter_1_UIManager& manager() { return Get<Letter_1_UIManager>("Letter Manager"); }
@@ -63,7 +64,7 @@ TEST_P(LetterMatchingSolver, FinishesTheLevel) {
         OpenFirstVisit(seed);
         robot::Player player = MakePlayer(seed, [this] { Step(); });
         player.StartGuideIfShown();
-        robot::SolverFor(2)->Play(player);
+        robot::SolverFor(kScene)->Play(player);
         EXPECT_TRUE(player.LevelCompleteShown());
         EXPECT_EQ(manager()._letterIndex, variant().items - 1);
         EXPECT_GT(player.WrongMoves(), 0);
@@ -79,16 +80,16 @@ TEST_P(LetterMatchingSolver, LeftForTheMenuItResumesAtTheStoredItemAndFinishes) 
         robot::Player player = MakePlayer(seed, [&] {
             Step();
             // As the pause panel's Menu control does, as soon as the item `leaveAt` is laid out.
-            if (!left && engine().Scenes().ActiveIndex() == 2 &&
+            if (!left && engine().Scenes().ActiveIndex() == kScene &&
                 engine().Store().GetInt(variant().progressKey) == leaveAt) {
                 left = true;
                 manager().Menu();
             }
         });
         player.StartGuideIfShown();
-        robot::SolverFor(2)->Play(player);
+        robot::SolverFor(kScene)->Play(player);
         ASSERT_TRUE(left);
-        ASSERT_TRUE(player.WaitUntil([&] { return engine().Scenes().ActiveIndex() == 1; }, 5));
+        ASSERT_TRUE(player.WaitUntil([&] { return engine().Scenes().ActiveIndex() == kMenuScene; }, 5));
 
         // Back in through the menu, as a child would; the guide was seen, so play goes on at once.
         const std::string category = "Level Panel/" + std::string(GameManager::LevelName(variant().level));
@@ -96,11 +97,11 @@ TEST_P(LetterMatchingSolver, LeftForTheMenuItResumesAtTheStoredItemAndFinishes) 
              {std::string("Main Screen/Play"), category, std::string("Sub Level Panel/Game 1")}) {
             ASSERT_TRUE(player.TapControlWhenReady(control)) << control;
         }
-        ASSERT_TRUE(player.WaitUntil([&] { return engine().Scenes().ActiveIndex() == 2; }, 5));
+        ASSERT_TRUE(player.WaitUntil([&] { return engine().Scenes().ActiveIndex() == kScene; }, 5));
         Step();
         EXPECT_EQ(manager()._letterIndex, leaveAt);
         player.StartGuideIfShown();
-        robot::SolverFor(2)->Play(player);
+        robot::SolverFor(kScene)->Play(player);
         EXPECT_TRUE(player.LevelCompleteShown());
         EXPECT_EQ(manager()._letterIndex, variant().items - 1);
     }

@@ -1,0 +1,43 @@
+#include "content/game_scenes.h"
+
+#include <algorithm>
+#include <array>
+
+namespace content {
+
+// Scene builders, one per scene file (<key>_scene.cpp).
+void BuildLetterMatchingScene(platform::Engine& engine);
+void BuildBalloonPopScene(platform::Engine& engine);
+
+namespace {
+
+using Scenes = GameManager::Scenes;
+
+constexpr std::array kGameScenes{
+    GameScene{Scenes::LETTER_1, "letter_matching", "Match Letter, Match Numbers, Match Shapes",
+              BuildLetterMatchingScene},
+    GameScene{Scenes::COLOR_2, "balloon_pop", "Balloon Pop", BuildBalloonPopScene},
+};
+
+static_assert(std::ranges::is_sorted(kGameScenes, {}, &GameScene::scene), "rows in scene index order");
+static_assert(std::ranges::adjacent_find(kGameScenes, {}, &GameScene::scene) == kGameScenes.end(),
+              "one row per scene");
+static_assert(std::ranges::all_of(kGameScenes,
+                                  [](const GameScene& row) {
+                                      return row.scene >= kFirstGameScene && row.scene <= kLastGameScene;
+                                  }),
+              "rows for mini-game scenes only");
+
+}  // namespace
+
+std::span<const GameScene> GameScenes() {
+    return kGameScenes;
+}
+
+const GameScene* FindGameScene(int sceneIndex) {
+    const auto row = std::ranges::find(kGameScenes, sceneIndex,
+                                       [](const GameScene& game) { return static_cast<int>(game.scene); });
+    return row == kGameScenes.end() ? nullptr : &*row;
+}
+
+}  // namespace content
