@@ -54,7 +54,7 @@ public:
     // every balloon.
     void Init();
     // Sets up a letter balloon carrying `index` (kBlank: none) while `selectedLetterIndex` is asked for;
-    // with a sprite, the picture shows it and will fly to `selectedLetterPos`.
+    // the picture shows `letterSprite` (nothing when null) and will fly to `selectedLetterPos`.
     void SetLetterIndex(int index, int selectedLetterIndex, const platform::Sprite* letterSprite,
                         platform::Vec2 selectedLetterPos, BalloonCallback* balloonCallback);
     // Sets up a colour balloon while `selectedColor` is asked for.

@@ -15,6 +15,7 @@
 
 void Letter_3_UIManager::Start() {
     ShowGuide();
+    if (Utils::IsIPad(GetEngine().GetDevice())) spread = kTabletSpread;
     // The upper bound is excluded: Z is never the target.
     _currentIndex = GetEngine().Rand().Range(0, kLetters - 1);
     const platform::Sprite* letter = _letterSprites[static_cast<std::size_t>(_currentIndex)];
@@ -52,7 +53,7 @@ platform::Routine Letter_3_UIManager::StartSpwaning() {
 void Letter_3_UIManager::MakeBubble(int& cycle, int& blanks) {
     platform::Random& random = GetEngine().Rand();
     ++cycle;
-    const float x = random.Range(MIN_X, MAX_X);
+    const float x = random.Range(MIN_X, MAX_X) * spread;
     int letter = _currentIndex;
     if (cycle != 1) {
         if (blankBaloons) {

@@ -42,6 +42,10 @@ public:
     static constexpr int kCatches = 5;
     static constexpr int kLetters = 26;
     static constexpr float kSpawnInterval = 5;  // seconds of game time between bubbles
+    // On a tablet's narrower screen the drawn x is brought in by this much, so every bubble (1.85
+    // across) comes up whole: ±7.2 becomes ±5.6, inside the 4:3 screen's ±6.67.
+    static constexpr float kTabletSpread = 5.6f / 7.2f;
+    float spread = 1;  // kTabletSpread on a tablet
 
     void OnGuideFinished() override;
     void Pause() override;
