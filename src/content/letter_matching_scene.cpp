@@ -11,6 +11,7 @@
 #include "Letters_1/LetterSlot.h"
 #include "Letters_1/Letter_1_Guide.h"
 #include "Letters_1/Letter_1_UIManager.h"
+#include "Util/Draggable.h"
 #include "content/art.h"
 #include "content/level_furniture.h"
 #include "content/ui_kit.h"
@@ -104,6 +105,7 @@ SceneObject& BuildPiece(Engine& engine, SceneObject& playField) {
     animator.updateMode = UpdateMode::GameTime;  // freezes with a paused game
     animator.AddClip("matched", clips::Pulse(0.18f, 0.45f));
     animator.AddClip("reset", clips::PopIn(0.35f));
+    piece.AddComponent<Draggable>();
     FillSprites(engine, piece.AddComponent<Letter>(), "solid");
     engine.CreateObject("Burst", &piece).AddComponent<ParticleEffect>(Burst(engine));
     return piece;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Util/Draggable.h"
 #include "content/art.h"
 #include "content/scenery.h"
 #include "content/ui_kit.h"
@@ -92,20 +93,6 @@ public:
 
 private:
     float radius_;
-};
-
-// Follows the pointer while pressed, keeping the offset it was grabbed at.
-class Drag : public Component {
-protected:
-    void OnPointerDown() override { offset_ = Object().Position() - PointerInWorld(); }
-    void OnPointerDrag() override { Object().SetPosition(PointerInWorld() + offset_); }
-
-private:
-    Vec3 PointerInWorld() const {
-        Engine& engine = GetEngine();
-        return engine.MainCamera().ScreenToWorld(engine.GetInput().PointerScreenPosition());
-    }
-    Vec3 offset_{};
 };
 
 // Lit while any other trigger area touches its own: `look` turns from dim to bright.
@@ -350,7 +337,7 @@ void BuildDragAndTarget(Engine& engine, SceneObject& canvas) {
     draggable.SetPosition({2.0f, kBottomRow, 0});
     draggable.AddComponent<PressArea>(AreaShape::Circle(0.6f));
     draggable.AddComponent<TriggerArea>(AreaShape::Circle(0.6f));
-    draggable.AddComponent<Drag>();
+    draggable.AddComponent<Draggable>();  // anywhere on the field
     Picture(engine, "Ball", {}, Art(engine, "Sprites/shapes/solid", "CIRCLE"), 1.2f, kWhite, &draggable);
     Caption(canvas, "DragCaption", {2.0f, kBottomRow - 1.15f}, "drag me to the target");
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "pointer_event.h"
 #include "routine.h"
 
 namespace platform {
@@ -70,10 +71,11 @@ protected:
     virtual void OnTriggerStay(TriggerArea& other) { (void)other; }
     virtual void OnTriggerExit(TriggerArea& other) { (void)other; }
 
-    // Pointer on a press area of this object: the press, every later frame while held, the release.
-    virtual void OnPointerDown() {}
-    virtual void OnPointerDrag() {}
-    virtual void OnPointerUp() {}
+    // Pointer on a press area of this object: the press, every later frame while held, the release;
+    // each with the pointer's position in that frame.
+    virtual void OnPointerDown(const PointerEvent& pointer) { (void)pointer; }
+    virtual void OnPointerDrag(const PointerEvent& pointer) { (void)pointer; }
+    virtual void OnPointerUp(const PointerEvent& pointer) { (void)pointer; }
 
 private:
     friend class SceneObject;
