@@ -26,11 +26,11 @@ namespace {
 // The guide's picture is laid out in the small units the manager sizes its shapes in (70 across) and
 // drawn this many times larger.
 constexpr float kGuideScale = 1.9f;
-constexpr float kGuideApart = 80;              // between the guide's balloons, small units
-constexpr Vec2 kGuideBalloon{70, 133};         // the balloon picture's proportions, string included
-constexpr float kGuideBodyCentre = 23;         // the body's centre above the picture's, small units
-constexpr Vec2 kGuideLetter{40, 42};           // the letter on the middle balloon, as on a real one
-constexpr float kGuideTextSize = 44;           // the longest line ("… RECTANGLE shape object.") on one row
+constexpr float kGuideApart = 80;       // between the guide's balloons, small units
+constexpr Vec2 kGuideBalloon{70, 133};  // the balloon picture's proportions, string included
+constexpr float kGuideBodyCentre = 23;  // the body's centre above the picture's, small units
+constexpr Vec2 kGuideLetter{40, 42};    // the letter on the middle balloon, as on a real one
+constexpr float kGuideTextSize = 44;    // the longest line ("… RECTANGLE shape object.") on one row
 
 struct GuidePicture {
     std::array<Image*, 3> balloons{};
@@ -49,12 +49,12 @@ GuidePicture BuildGuidePicture(Engine& engine, SceneObject& handGroup) {
                                      Art(engine, "Sprites/balloons/picture", "letter"));
         guide.balloons[i]->preserveAspect = true;
     }
-    guide.letter = &UiImage(picture, "Guide Letter", RectDef::At(anchor::kCenter, {0, kGuideBodyCentre}, kGuideLetter),
-                            nullptr);
+    guide.letter = &UiImage(picture, "Guide Letter",
+                            RectDef::At(anchor::kCenter, {0, kGuideBodyCentre}, kGuideLetter), nullptr);
     guide.letter->preserveAspect = true;
     const Sprite* hand = Art(engine, "Sprites/ui", "hand");
-    UiImage(picture, "Hand", RectDef::At(anchor::kCenter, {10, kGuideBodyCentre - 12}, {60, 66}, {0.49f, 0.84f}),
-            hand);
+    UiImage(picture, "Hand",
+            RectDef::At(anchor::kCenter, {10, kGuideBodyCentre - 12}, {60, 66}, {0.49f, 0.84f}), hand);
     return guide;
 }
 
@@ -74,7 +74,8 @@ void BuildLetterBalloonsScene(Engine& engine) {
     auto& manager = engine.CreateObject("Letter Balloons").AddComponent<Letter_2_UIManager>();
     WireController(furniture, manager);
     for (std::size_t i = 0; i < manager._letterSprites.size(); ++i) {
-        manager._letterSprites[i] = Art(engine, "Sprites/pictures/letters", Utils::GetLetter(static_cast<int>(i)));
+        manager._letterSprites[i] =
+            Art(engine, "Sprites/pictures/letters", Utils::GetLetter(static_cast<int>(i)));
     }
     for (std::size_t i = 0; i < manager._shapesSprites.size(); ++i) {
         manager._shapesSprites[i] =

@@ -24,13 +24,14 @@ TargetTile BuildTargetTile(Engine& engine, SceneObject& hud) {
     TargetTile tile;
     tile.card = &UiImage(hud, "Target Tile", RectDef::At(anchor::kTopRight, kTileAt, kTileSize),
                          Art(engine, "Sprites/ui/cards", "tile"));
-    tile.target = &UiImage(tile.card->Object(), "Target", RectDef::At(anchor::kCenter, {0, 0}, kTargetSize),
-                           nullptr);
+    tile.target =
+        &UiImage(tile.card->Object(), "Target", RectDef::At(anchor::kCenter, {0, 0}, kTargetSize), nullptr);
     tile.target->preserveAspect = true;
     tile.target->Object().SetLocalScale({kTargetScale, kTargetScale, 1});
     auto& animator = tile.target->Object().AddComponent<Animator>();
     animator.updateMode = UpdateMode::GameTime;
-    animator.AddClip("matched", clips::Together("matched", {clips::Pulse(0.3f, 0.45f), clips::Wobble(8, 0.45f)}));
+    animator.AddClip("matched",
+                     clips::Together("matched", {clips::Pulse(0.3f, 0.45f), clips::Wobble(8, 0.45f)}));
     return tile;
 }
 

@@ -63,6 +63,8 @@ public:
     void setShape();
     // Sends the balloon away ("exit"); a picture still riding on it goes too.
     void Exit();
+    // Whether a tap now would be right: its colour or item is the one asked for (a blank never is).
+    bool IsRight() const;
 
     void Inspect(platform::Inspector& inspector) const override;
 
@@ -74,7 +76,6 @@ protected:
     void OnPointerDown(const platform::PointerEvent& pointer) override;
 
 private:
-    bool IsRight() const;
     // Plays a tap's sound on the balloon's own source.
     void Answer(const std::shared_ptr<const platform::AudioClip>& clip, float volume);
 };

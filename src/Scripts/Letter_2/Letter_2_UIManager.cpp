@@ -46,7 +46,8 @@ void Letter_2_UIManager::Start() {
         ShowShape(*_guideBalloon2, _currentIndex);
         ShowShape(*_guideBalloon3, right);
         _gudeTxt->text = "Tap on the " + Utils::GetShapeText(_currentIndex) + " shape object.";
-        _selectedLetterImage->Object().GetComponent<platform::RectTransform>()->SetSize(ShapeSize(_currentIndex));
+        _selectedLetterImage->Object().GetComponent<platform::RectTransform>()->SetSize(
+            ShapeSize(_currentIndex));
     } else {
         _guideLetterImg->sprite = _objectSprites[static_cast<std::size_t>(_currentIndex)];
         // Children learning to read see the word spelt right.

@@ -63,7 +63,8 @@ void Letter_3_UIManager::MakeBubble(int& cycle, int& blanks) {
             letter = random.Range(0, kLetters - 1);
         }
     }
-    platform::SceneObject& object = GetEngine().Instantiate(_balloonPreFab, {x, START_Y, 0}, _balloonContainer);
+    platform::SceneObject& object =
+        GetEngine().Instantiate(_balloonPreFab, {x, START_Y, 0}, _balloonContainer);
     const platform::Sprite* picture =
         letter == Balloon::kBlank ? nullptr : _letterSprites[static_cast<std::size_t>(letter)];
     object.GetComponent<Balloon>()->SetLetterIndex(letter, _currentIndex, picture,

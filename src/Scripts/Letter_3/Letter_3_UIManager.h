@@ -33,10 +33,10 @@ public:
     static constexpr float MIN_X = -7.2f;
     static constexpr float MAX_X = 7.2f;
     static constexpr float START_Y = -4.5f;
-    bool spawaning = true;     // the spawning routine goes on while true
-    bool blankBaloons = true;  // distractor bubbles carry no letter while true
-    int matchedCount = 0;      // catches, 0 … 5
-    int arrivedCount = 0;      // caught letters that reached the target image
+    bool spawaning = true;      // the spawning routine goes on while true
+    bool blankBaloons = true;   // distractor bubbles carry no letter while true
+    int matchedCount = 0;       // catches, 0 … 5
+    int arrivedCount = 0;       // caught letters that reached the target image
     BalloonRound balloonRound;  // live from the first bubble until the fifth catch
 
     static constexpr int kCatches = 5;

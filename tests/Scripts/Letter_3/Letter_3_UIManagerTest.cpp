@@ -1,0 +1,256 @@
+// Bubble Pop on the real scene 4: the target and the guide, the bubbles' cycle with its draws, catches
+// in quick succession, the fifth letter's arrival that completes the level once, lost bubbles, and the
+// tablet's narrower field.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Balloons/Balloon.h"
+#include "Letter_3/Letter_3_UIManager.h"
+#include "game_fixture.h"
+#include "platform/animator.h"
+#include "platform/audio_source.h"
+#include "platform/image.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text.h"
+
+namespace {
+
+using game_testing::GameTest;
+using D = platform::ScriptedDraw;
+
+constexpr int kScene = static_cast<int>(GameManager::Scenes::LETTER_3);
+constexpr int kLetterH = 7;
+
+std::string SpriteName(const platform::Sprite* sprite) {
+    return sprite ? sprite->name : "(none)";
+}
+
+class BubblePop : public GameTest {
+protected:
+    BubblePop() {
+        Balloon::disabled = false;
+        GameManager::_level = GameManager::Level::LETTERS;
+        GameManager::_subLevel = 3;
+    }
+
+    struct Made {
+        platform::Ref<Balloon> bubble;
+        int letter;
+        platform::Vec3 at;  // where it was made
+        double time;        // game seconds after the guide closed
+    };
+
+    Letter_3_UIManager& manager() { return Get<Letter_3_UIManager>("Bubble Pop"); }
+    void OpenWithTarget(int letter) {
+        engine().Rand().Script({D::Int(letter, 0, 25)});
+        Open(kScene);
+    }
+    // Closes the guide with the bubbles' draws scripted; the first bubble comes at once.
+    void StartPlaying(std::vector<D> draws) {
+        StepSeconds(0.3);
+        engine().Rand().Script(std::move(draws));
+        Tap("Guide Panel/Start");
+        started_ = engine().Time().Time();
+        Collect();
+    }
+    // Steps, noting every bubble as it is made.
+    void StepCollecting(double seconds) {
+        const double end = engine().Time().RealTime() + seconds - 1e-9;
+        while (engine().Time().RealTime() < end) {
+            Step();
+            Collect();
+        }
+    }
+    void Collect() {
+        for (platform::SceneObject* child : At("Bubbles").Children()) {
+            auto* bubble = child->GetComponent<Balloon>();
+            if (!bubble || child->CreationIndex() <= lastSeen_) continue;
+            lastSeen_ = child->CreationIndex();
+            made.push_back(
+                {bubble, bubble->_letterIndex, child->Position(), engine().Time().Time() - started_});
+        }
+    }
+    void TapBubble(const Balloon& bubble) { TapAt(bubble.Object().Position().XY()); }
+    void ExpectScriptDone() {
+        EXPECT_TRUE(engine().Rand().ScriptFinished());
+        for (const std::string& error : engine().Rand().ScriptErrors()) ADD_FAILURE() << error;
+    }
+    std::size_t LevelCompleteShows() {
+        const auto& log = Get<platform::Animator>("Level Complete Panel").TriggerLog();
+        return static_cast<std::size_t>(std::count(log.begin(), log.end(), "show"));
+    }
+
+    std::vector<Made> made;
+
+private:
+    double started_ = 0;
+    std::uint64_t lastSeen_ = 0;
+};
+
+TEST_F(BubblePop, TheTargetIsALetterFromAToYAndTheGuideAsksForIt) {
+    OpenWithTarget(24);
+    ExpectScriptDone();
+    EXPECT_EQ(manager()._currentIndex, 24);
+    EXPECT_EQ(manager()._gudeTxt->text, "Tap the bubble with the letter: Y");
+    EXPECT_EQ(SpriteName(manager()._guideLetterImg->sprite), "Y");
+    EXPECT_EQ(SpriteName(manager()._selectedLetterImage->sprite), "Y");
+    EXPECT_EQ(manager()._selectedLetterImage->sprite->resourcePath, "Sprites/pictures/letters");
+}
+
+// ---- the bubbles
+
+struct BubbleCase {
+    int letter;
+    float x;
+};
+
+TEST_F(BubblePop, BubblesComeEveryFiveSecondsTargetBlankBlankThenCyclesOfATargetAndTwoOrThreeLetters) {
+    OpenWithTarget(kLetterH);
+    // Each bubble after the first: the cycle draw, its x, and (past the blanks) its letter.
+    StartPlaying({D::Float(-7.2f, -7.2f, 7.2f),  // target
+                  D::Int(3, 3, 5),
+                  D::Float(7.2f, -7.2f, 7.2f),  // blank
+                  D::Int(4, 3, 5),
+                  D::Float(0.5f, -7.2f, 7.2f),  // blank
+                  D::Int(3, 3, 5),
+                  D::Float(1, -7.2f, 7.2f),  // target
+                  D::Int(4, 3, 5),
+                  D::Float(2, -7.2f, 7.2f),
+                  D::Int(0, 0, 25),  // A
+                  D::Int(4, 3, 5),
+                  D::Float(3, -7.2f, 7.2f),
+                  D::Int(24, 0, 25),  // Y
+                  D::Int(4, 3, 5),
+                  D::Float(-1, -7.2f, 7.2f),
+                  D::Int(kLetterH, 0, 25),  // a third: H
+                  D::Int(3, 3, 5),
+                  D::Float(-2, -7.2f, 7.2f),  // target
+                  D::Int(3, 3, 5),
+                  D::Float(-3, -7.2f, 7.2f),
+                  D::Int(1, 0, 25),  // B
+                  D::Int(3, 3, 5),
+                  D::Float(-4, -7.2f, 7.2f),
+                  D::Int(2, 0, 25),  // C
+                  D::Int(4, 3, 5),
+                  D::Float(-5, -7.2f, 7.2f)});  // target
+    StepCollecting(5 * 9 + 0.5);
+    ExpectScriptDone();
+    const std::vector<BubbleCase> expected = {
+        {kLetterH, -7.2f}, {-1, 7.2f},     {-1, 0.5f}, {kLetterH, 1}, {0, 2},         {24, 3},
+        {kLetterH, -1},    {kLetterH, -2}, {1, -3},    {2, -4},       {kLetterH, -5},
+    };
+    ASSERT_EQ(made.size(), expected.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "bubble " << i + 1);
+        EXPECT_EQ(made[i].letter, expected[i].letter);
+        EXPECT_FLOAT_EQ(made[i].at.x, expected[i].x);
+        EXPECT_FLOAT_EQ(made[i].at.y, Letter_3_UIManager::START_Y);
+        EXPECT_NEAR(made[i].time, 5.0 * static_cast<double>(i), 0.05);
+        if (made[i].bubble) {
+            const auto* picture = made[i].bubble->_balloonLetterObj->GetComponent<platform::SpriteRenderer>();
+            EXPECT_EQ(
+                SpriteName(picture->sprite),
+                made[i].letter < 0 ? "(none)" : std::string(1, static_cast<char>('A' + made[i].letter)));
+        }
+    }
+    EXPECT_FALSE(manager().blankBaloons);
+}
+
+TEST_F(BubblePop, ATargetBubbleThatRisesOffTheTopIsLostAndTheNextCycleBringsAnother) {
+    OpenWithTarget(kLetterH);
+    engine().Rand().Seed(5);
+    StartPlaying({});
+    StepCollecting(0.4);
+    ASSERT_EQ(made.size(), 1u);
+    const platform::Ref<Balloon> first = made[0].bubble;
+    StepCollecting(5);
+    ASSERT_EQ(made.size(), 2u);
+    TapBubble(*made[1].bubble);  // a blank: wrong, and nothing counts
+    EXPECT_EQ(made[1].bubble->_anim->TriggerLog().back(), "die");
+    EXPECT_EQ(manager().matchedCount, 0);
+
+    StepCollecting(16);
+    EXPECT_FALSE(first) << "risen off the top";
+    EXPECT_EQ(manager().matchedCount, 0);
+    ASSERT_EQ(made.size(), 5u);
+    Balloon& next = *made[3].bubble;
+    EXPECT_EQ(next._letterIndex, kLetterH);
+    TapBubble(next);
+    EXPECT_EQ(manager().matchedCount, 1);
+    EXPECT_FALSE(Balloon::disabled) << "play goes on after a catch";
+}
+
+// ---- catches and the end
+
+TEST_F(BubblePop, QuickCatchesAllCountAndTheFifthLetterToArriveCompletesTheLevelOnce) {
+    OpenWithTarget(kLetterH);
+    StartPlaying(
+        {D::Float(-3, -7.2f, 7.2f), D::Int(3, 3, 5), D::Float(3, -7.2f, 7.2f), D::Int(kLetterH, 0, 25)});
+    // Three letters caught already, and the blank bubbles past.
+    manager().matchedCount = manager().arrivedCount = 3;
+    manager().blankBaloons = false;
+    StepCollecting(4.9);
+    TapBubble(*made.at(0).bubble);
+    EXPECT_EQ(manager().matchedCount, 4);
+    EXPECT_FALSE(Balloon::disabled);
+    StepCollecting(0.5);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[1].letter, kLetterH) << "a random letter that happens to be the target";
+    TapBubble(*made[1].bubble);
+    EXPECT_EQ(manager().matchedCount, 5);
+    EXPECT_TRUE(Balloon::disabled) << "the fifth catch ends the catching";
+    // Not even a Pause and Resume while the letters fly lets a bubble take a tap.
+    manager().Pause();
+    manager().Resume();
+    EXPECT_TRUE(Balloon::disabled);
+    EXPECT_EQ(manager().arrivedCount, 3) << "the level completes when the letters arrive, not at the tap";
+    EXPECT_EQ(LevelCompleteShows(), 0u);
+
+    for (int frame = 0; frame < 180 && manager().arrivedCount < 4; ++frame) Step();
+    EXPECT_EQ(manager().arrivedCount, 4);
+    EXPECT_FLOAT_EQ(manager()._progressValue, 0.8f);
+    Step(2);
+    EXPECT_EQ(LevelCompleteShows(), 0u) << "the fifth letter is still on its way";
+    for (int frame = 0; frame < 180 && manager().arrivedCount < 5; ++frame) Step();
+    EXPECT_EQ(manager().arrivedCount, 5);
+    StepCollecting(8);
+    EXPECT_EQ(LevelCompleteShows(), 1u);
+    EXPECT_FLOAT_EQ(manager()._progressValue, 1.0f);
+    EXPECT_EQ(made.size(), 2u) << "no bubble after the fifth catch";
+    EXPECT_FALSE(manager().spawaning);
+}
+
+// ---- leaving, restarting, the tablet
+
+TEST_F(BubblePop, MenuHidesTheBubblesAndARestartLoadsTheSceneWithANewTarget) {
+    OpenWithTarget(kLetterH);
+    StartPlaying({});
+    manager().Menu();
+    EXPECT_FALSE(At("Bubbles").ActiveSelf());
+    Step(3);
+    EXPECT_EQ(engine().Scenes().ActiveIndex(), static_cast<int>(GameManager::Scenes::MENU));
+
+    OpenWithTarget(kLetterH);
+    engine().Rand().Script({D::Int(2, 0, 25)});
+    manager().ResetLevel(true);  // whatever the argument
+    EXPECT_TRUE(Balloon::disabled);
+    EXPECT_TRUE(At("Loading Panel").ActiveSelf());
+    Step(2);
+    EXPECT_EQ(engine().Scenes().ActiveIndex(), kScene);
+    EXPECT_EQ(manager()._currentIndex, 2);
+}
+
+TEST_F(BubblePop, OnATabletEveryBubbleComesUpWholeOnTheNarrowerScreen) {
+    MakeEngine({1440, 1080}, "iPad8,1");
+    OpenWithTarget(kLetterH);
+    StartPlaying({D::Float(7.2f, -7.2f, 7.2f), D::Int(3, 3, 5), D::Float(-7.2f, -7.2f, 7.2f)});
+    StepCollecting(5.1);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_FLOAT_EQ(made[0].at.x, 5.6f);
+    EXPECT_FLOAT_EQ(made[1].at.x, -5.6f);
+    const float halfWidth = engine().MainCamera().HalfWidth();
+    EXPECT_LT(5.6f + 0.93f, halfWidth);
+}
+
+}  // namespace
