@@ -14,6 +14,7 @@
 
 #include "Util/Draggable.h"
 #include "content/art.h"
+#include "content/effects.h"
 #include "content/scenery.h"
 #include "content/ui_kit.h"
 #include "platform/animation_clips.h"
@@ -252,18 +253,9 @@ void BuildAnimator(Engine& engine, SceneObject& canvas) {
 void BuildParticles(Engine& engine, SceneObject& canvas) {
     SceneObject& burst = engine.CreateObject("Burst");
     burst.SetLocalPosition({2.9f, kTopRow, 0});
-    ParticleSettings look;
-    look.burstCount = 28;
-    look.duration = 0.1f;
-    look.lifetime = {0.9f, 1.4f};
-    look.speed = {0.8f, 1.9f};
-    look.gravity = 0.6f;
-    look.startSize = 0.28f;
-    look.endSize = 0.06f;
-    look.startColor = Color::FromBytes(255, 200, 40);
-    look.endColor = Color::FromBytes(231, 43, 138, 0);
-    look.sprite = Art(engine, "Sprites/effects", "star");
-    auto& effect = burst.AddComponent<ParticleEffect>(look);
+    auto& effect = AddStarBurst(
+        burst,
+        {.count = 28, .size = 0.28f, .speed = {0.8f, 1.9f}, .lifetime = {0.9f, 1.4f}, .gravity = 0.6f});
     burst.AddComponent<Every>(1.5f, [&effect] { effect.Play(); });
     Caption(canvas, "ParticlesCaption", {2.9f, kTopRow - 1.3f}, "particle burst");
 }

@@ -40,7 +40,10 @@ public:
     // Starts a timed routine owned by this component; it runs at once up to its first wait.
     // Routines cannot start on an inactive object (logged, nothing runs).
     RoutineId StartRoutine(Routine routine);
+    // Ends a routine; it never resumes. Ids of routines that ended already are ignored.
     void StopRoutine(RoutineId id);
+    // True while the routine has neither ended nor been stopped.
+    bool IsRoutineRunning(RoutineId id) const;
     void StopAllRoutines();
     // Calls `call` after `seconds` of game time unless this component's object is destroyed first.
     void Invoke(std::function<void()> call, float seconds);
