@@ -42,7 +42,7 @@ Image& BuildGuidePicture(Engine& engine, SceneObject& handGroup) {
         UiImage(handGroup, "Guide Letter", RectDef::At(anchor::kCenter, middle, {140, 146}), nullptr);
     letter.preserveAspect = true;
     UiImage(handGroup, "Hand",
-            RectDef::At(anchor::kCenter, middle + Vec2{30, -30}, {120, 131}, {0.49f, 0.84f}),
+            RectDef::At(anchor::kCenter, middle + Vec2{58, -52}, {120, 131}, {0.49f, 0.84f}),
             Art(engine, "Sprites/ui", "hand"));
     return letter;
 }

@@ -29,7 +29,7 @@ constexpr float kGuideScale = 1.9f;
 constexpr float kGuideApart = 80;       // between the guide's balloons, small units
 constexpr Vec2 kGuideBalloon{70, 133};  // the balloon picture's proportions, string included
 constexpr float kGuideBodyCentre = 23;  // the body's centre above the picture's, small units
-constexpr Vec2 kGuideLetter{40, 42};    // the letter on the middle balloon, as on a real one
+constexpr Vec2 kGuideLetter{44, 46};    // the letter on the middle balloon, as on a real one
 constexpr float kGuideTextSize = 44;    // the longest line ("… RECTANGLE shape object.") on one row
 
 struct GuidePicture {
@@ -54,7 +54,7 @@ GuidePicture BuildGuidePicture(Engine& engine, SceneObject& handGroup) {
     guide.letter->preserveAspect = true;
     const Sprite* hand = Art(engine, "Sprites/ui", "hand");
     UiImage(picture, "Hand",
-            RectDef::At(anchor::kCenter, {10, kGuideBodyCentre - 12}, {60, 66}, {0.49f, 0.84f}), hand);
+            RectDef::At(anchor::kCenter, {14, kGuideBodyCentre - 18}, {60, 66}, {0.49f, 0.84f}), hand);
     return guide;
 }
 

@@ -40,8 +40,8 @@ TEST_P(LetterBalloonsSolver, FinishesTheLevelForEverySeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, LetterBalloonsSolver, testing::Values(Level::LETTERS, Level::SHAPES),
-                         [](const testing::TestParamInfo<Level>& info) {
-                             return std::string(GameManager::LevelName(info.param));
+                         [](const testing::TestParamInfo<Level>& param) {
+                             return std::string(GameManager::LevelName(param.param));
                          });
 
 }  // namespace

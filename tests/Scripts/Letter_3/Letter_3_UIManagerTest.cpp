@@ -101,50 +101,42 @@ TEST_F(BubblePop, TheTargetIsALetterFromAToYAndTheGuideAsksForIt) {
 // ---- the bubbles
 
 struct BubbleCase {
-    int letter;
-    float x;
+    int cycleDraw;   // drawn after the wait before it, 3 or 4 (none before the first)
+    float x;         // its x draw
+    int letterDraw;  // its letter draw, once past the blanks (kNoDraw: none, it is a target or blank)
+    int letter;      // what it carries (Balloon::kBlank: nothing)
 };
+constexpr int kNoDraw = -2;
 
 TEST_F(BubblePop, BubblesComeEveryFiveSecondsTargetBlankBlankThenCyclesOfATargetAndTwoOrThreeLetters) {
-    OpenWithTarget(kLetterH);
-    // Each bubble after the first: the cycle draw, its x, and (past the blanks) its letter.
-    StartPlaying({D::Float(-7.2f, -7.2f, 7.2f),  // target
-                  D::Int(3, 3, 5),
-                  D::Float(7.2f, -7.2f, 7.2f),  // blank
-                  D::Int(4, 3, 5),
-                  D::Float(0.5f, -7.2f, 7.2f),  // blank
-                  D::Int(3, 3, 5),
-                  D::Float(1, -7.2f, 7.2f),  // target
-                  D::Int(4, 3, 5),
-                  D::Float(2, -7.2f, 7.2f),
-                  D::Int(0, 0, 25),  // A
-                  D::Int(4, 3, 5),
-                  D::Float(3, -7.2f, 7.2f),
-                  D::Int(24, 0, 25),  // Y
-                  D::Int(4, 3, 5),
-                  D::Float(-1, -7.2f, 7.2f),
-                  D::Int(kLetterH, 0, 25),  // a third: H
-                  D::Int(3, 3, 5),
-                  D::Float(-2, -7.2f, 7.2f),  // target
-                  D::Int(3, 3, 5),
-                  D::Float(-3, -7.2f, 7.2f),
-                  D::Int(1, 0, 25),  // B
-                  D::Int(3, 3, 5),
-                  D::Float(-4, -7.2f, 7.2f),
-                  D::Int(2, 0, 25),  // C
-                  D::Int(4, 3, 5),
-                  D::Float(-5, -7.2f, 7.2f)});  // target
-    StepCollecting(5 * 9 + 0.5);
-    ExpectScriptDone();
-    const std::vector<BubbleCase> expected = {
-        {kLetterH, -7.2f}, {-1, 7.2f},     {-1, 0.5f}, {kLetterH, 1}, {0, 2},         {24, 3},
-        {kLetterH, -1},    {kLetterH, -2}, {1, -3},    {2, -4},       {kLetterH, -5},
+    const std::vector<BubbleCase> bubbles = {
+        {0, -7.2f, kNoDraw, kLetterH},  // the first, at once
+        {3, 7.2f, kNoDraw, Balloon::kBlank},
+        {4, 0.5f, kNoDraw, Balloon::kBlank},
+        {3, 1, kNoDraw, kLetterH},  // after the two blanks, whatever the draw
+        {4, 2, 0, 0},
+        {4, 3, 24, 24},
+        {4, -1, kLetterH, kLetterH},  // a third letter after a draw of 4, which happens to be the target
+        {3, -2, kNoDraw, kLetterH},
+        {3, -3, 1, 1},
+        {3, -4, 2, 2},
+        {3, -5, kNoDraw, kLetterH},  // two letters after a draw of 3
     };
-    ASSERT_EQ(made.size(), expected.size());
+    std::vector<D> draws;
+    for (const BubbleCase& b : bubbles) {
+        if (b.cycleDraw != 0) draws.push_back(D::Int(b.cycleDraw, 3, 5));
+        draws.push_back(D::Float(b.x, -7.2f, 7.2f));
+        if (b.letterDraw != kNoDraw) draws.push_back(D::Int(b.letterDraw, 0, 25));
+    }
+    OpenWithTarget(kLetterH);
+    StartPlaying(draws);
+    StepCollecting(5.0 * static_cast<double>(bubbles.size() - 1) + 0.5);
+    ExpectScriptDone();
+    ASSERT_EQ(made.size(), bubbles.size());
     for (std::size_t i = 0; i < made.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "bubble " << i + 1);
-        EXPECT_EQ(made[i].letter, expected[i].letter);
-        EXPECT_FLOAT_EQ(made[i].at.x, expected[i].x);
+        EXPECT_EQ(made[i].letter, bubbles[i].letter);
+        EXPECT_FLOAT_EQ(made[i].at.x, bubbles[i].x);
         EXPECT_FLOAT_EQ(made[i].at.y, Letter_3_UIManager::START_Y);
         EXPECT_NEAR(made[i].time, 5.0 * static_cast<double>(i), 0.05);
         if (made[i].bubble) {
