@@ -177,18 +177,21 @@ TEST_F(BubblePop, ATargetBubbleThatRisesOffTheTopIsLostAndTheNextCycleBringsAnot
 
 TEST_F(BubblePop, QuickCatchesAllCountAndTheFifthLetterToArriveCompletesTheLevelOnce) {
     OpenWithTarget(kLetterH);
-    StartPlaying(
-        {D::Float(-3, -7.2f, 7.2f), D::Int(3, 3, 5), D::Float(3, -7.2f, 7.2f), D::Int(kLetterH, 0, 25)});
+    // The first bubble, the second (a random letter that happens to be the target), and the cycle draw of
+    // the wait after which a third would come, then the level-complete panel's praise.
+    StartPlaying({D::Float(-3, -7.2f, 7.2f), D::Int(3, 3, 5), D::Float(3, -7.2f, 7.2f),
+                  D::Int(kLetterH, 0, 25), D::Int(3, 3, 5), D::Int(0, 0, 10)});
     // Three letters caught already, and the blank bubbles past.
     manager().matchedCount = manager().arrivedCount = 3;
     manager().blankBaloons = false;
-    StepCollecting(4.9);
-    TapBubble(*made.at(0).bubble);
+    // Both targets are caught just before the next bubble is due, so both letters are still in flight
+    // when its wait ends.
+    StepCollecting(9.5);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[1].letter, kLetterH);
+    TapBubble(*made[0].bubble);
     EXPECT_EQ(manager().matchedCount, 4);
     EXPECT_FALSE(Balloon::disabled);
-    StepCollecting(0.5);
-    ASSERT_EQ(made.size(), 2u);
-    EXPECT_EQ(made[1].letter, kLetterH) << "a random letter that happens to be the target";
     TapBubble(*made[1].bubble);
     EXPECT_EQ(manager().matchedCount, 5);
     EXPECT_TRUE(Balloon::disabled) << "the fifth catch ends the catching";
@@ -211,6 +214,8 @@ TEST_F(BubblePop, QuickCatchesAllCountAndTheFifthLetterToArriveCompletesTheLevel
     EXPECT_FLOAT_EQ(manager()._progressValue, 1.0f);
     EXPECT_EQ(made.size(), 2u) << "no bubble after the fifth catch";
     EXPECT_FALSE(manager().spawaning);
+    EXPECT_TRUE(Balloon::disabled);
+    ExpectScriptDone();
 }
 
 // ---- leaving, restarting, the tablet
