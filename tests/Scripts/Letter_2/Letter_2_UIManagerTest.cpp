@@ -202,6 +202,7 @@ TEST_F(LetterBalloons, FiveTurnsBlankThenLetterDistractorsPraiseBetweenAndTheLev
         EXPECT_TRUE(manager()._selectedLetterImage->Object().ActiveInHierarchy());
 
         TapBalloon(BalloonAt(c.tap));
+        EXPECT_EQ(BalloonAt(c.tap)._audio->PlayLog().back().clip, "pop");
         EXPECT_EQ(manager().matchedCount, static_cast<int>(turn) + 1);
         EXPECT_TRUE(Balloon::disabled) << "a won turn takes no more taps";
         AwaitArrival();
