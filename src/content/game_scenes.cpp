@@ -10,6 +10,9 @@ void BuildLetterMatchingScene(platform::Engine& engine);
 void BuildLetterBalloonsScene(platform::Engine& engine);
 void BuildBubblePopScene(platform::Engine& engine);
 void BuildBalloonPopScene(platform::Engine& engine);
+void BuildItemSortingScene(platform::Engine& engine);
+void BuildConnectingShapesScene(platform::Engine& engine);
+void BuildSimilarObjectsScene(platform::Engine& engine);
 
 namespace {
 
@@ -21,6 +24,9 @@ constexpr std::array kGameScenes{
     GameScene{Scenes::LETTER_2, "letter_balloons", "Letter Balloons, Find Shapes", BuildLetterBalloonsScene},
     GameScene{Scenes::LETTER_3, "bubble_pop", "Bubble Pop", BuildBubblePopScene},
     GameScene{Scenes::COLOR_2, "balloon_pop", "Balloon Pop", BuildBalloonPopScene},
+    GameScene{Scenes::COLOR_3, "item_sorting", "Item Sorting", BuildItemSortingScene},
+    GameScene{Scenes::SHAPE_3, "connecting_shapes", "Connecting Shapes", BuildConnectingShapesScene},
+    GameScene{Scenes::SAME_OBJECTS, "similar_objects", "Pairs", BuildSimilarObjectsScene},
 };
 
 static_assert(std::ranges::is_sorted(kGameScenes, {}, &GameScene::scene), "rows in scene index order");

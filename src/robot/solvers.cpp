@@ -11,6 +11,9 @@ std::unique_ptr<Solver> MakeLetterMatchingSolver();
 std::unique_ptr<Solver> MakeLetterBalloonsSolver();
 std::unique_ptr<Solver> MakeBubblePopSolver();
 std::unique_ptr<Solver> MakeBalloonPopSolver();
+std::unique_ptr<Solver> MakeItemSortingSolver();
+std::unique_ptr<Solver> MakeConnectingShapesSolver();
+std::unique_ptr<Solver> MakeSimilarObjectsSolver();
 
 namespace {
 
@@ -26,6 +29,9 @@ constexpr std::array kSolvers{
     SolverRow{Scenes::LETTER_2, MakeLetterBalloonsSolver},
     SolverRow{Scenes::LETTER_3, MakeBubblePopSolver},
     SolverRow{Scenes::COLOR_2, MakeBalloonPopSolver},
+    SolverRow{Scenes::COLOR_3, MakeItemSortingSolver},
+    SolverRow{Scenes::SHAPE_3, MakeConnectingShapesSolver},
+    SolverRow{Scenes::SAME_OBJECTS, MakeSimilarObjectsSolver},
 };
 
 static_assert(std::ranges::is_sorted(kSolvers, {}, &SolverRow::scene), "rows in scene index order");
