@@ -9,6 +9,8 @@ namespace content {
 void BuildLetterMatchingScene(platform::Engine& engine);
 void BuildLetterBalloonsScene(platform::Engine& engine);
 void BuildBubblePopScene(platform::Engine& engine);
+void BuildCountingPanelsScene(platform::Engine& engine);
+void BuildFruitBasketScene(platform::Engine& engine);
 void BuildBalloonPopScene(platform::Engine& engine);
 void BuildItemSortingScene(platform::Engine& engine);
 void BuildConnectingShapesScene(platform::Engine& engine);
@@ -23,6 +25,8 @@ constexpr std::array kGameScenes{
               BuildLetterMatchingScene},
     GameScene{Scenes::LETTER_2, "letter_balloons", "Letter Balloons, Find Shapes", BuildLetterBalloonsScene},
     GameScene{Scenes::LETTER_3, "bubble_pop", "Bubble Pop", BuildBubblePopScene},
+    GameScene{Scenes::NUMBER_2, "counting_panels", "Learn Counting, Learn Colors", BuildCountingPanelsScene},
+    GameScene{Scenes::NUMBER_3, "fruit_basket", "Fruit Basket", BuildFruitBasketScene},
     GameScene{Scenes::COLOR_2, "balloon_pop", "Balloon Pop", BuildBalloonPopScene},
     GameScene{Scenes::COLOR_3, "item_sorting", "Item Sorting", BuildItemSortingScene},
     GameScene{Scenes::SHAPE_3, "connecting_shapes", "Connecting Shapes", BuildConnectingShapesScene},

@@ -10,6 +10,8 @@ namespace robot {
 std::unique_ptr<Solver> MakeLetterMatchingSolver();
 std::unique_ptr<Solver> MakeLetterBalloonsSolver();
 std::unique_ptr<Solver> MakeBubblePopSolver();
+std::unique_ptr<Solver> MakeCountingPanelsSolver();
+std::unique_ptr<Solver> MakeFruitBasketSolver();
 std::unique_ptr<Solver> MakeBalloonPopSolver();
 std::unique_ptr<Solver> MakeItemSortingSolver();
 std::unique_ptr<Solver> MakeConnectingShapesSolver();
@@ -28,6 +30,8 @@ constexpr std::array kSolvers{
     SolverRow{Scenes::LETTER_1, MakeLetterMatchingSolver},
     SolverRow{Scenes::LETTER_2, MakeLetterBalloonsSolver},
     SolverRow{Scenes::LETTER_3, MakeBubblePopSolver},
+    SolverRow{Scenes::NUMBER_2, MakeCountingPanelsSolver},
+    SolverRow{Scenes::NUMBER_3, MakeFruitBasketSolver},
     SolverRow{Scenes::COLOR_2, MakeBalloonPopSolver},
     SolverRow{Scenes::COLOR_3, MakeItemSortingSolver},
     SolverRow{Scenes::SHAPE_3, MakeConnectingShapesSolver},
