@@ -8,6 +8,9 @@ namespace content {
 // Scene builders, one per scene file (<key>_scene.cpp).
 void BuildLetterMatchingScene(platform::Engine& engine);
 void BuildBalloonPopScene(platform::Engine& engine);
+void BuildJigsawScene(platform::Engine& engine);
+void BuildFindAnimalsScene(platform::Engine& engine);
+void BuildWordSpellingScene(platform::Engine& engine);
 
 namespace {
 
@@ -17,6 +20,9 @@ constexpr std::array kGameScenes{
     GameScene{Scenes::LETTER_1, "letter_matching", "Match Letter, Match Numbers, Match Shapes",
               BuildLetterMatchingScene},
     GameScene{Scenes::COLOR_2, "balloon_pop", "Balloon Pop", BuildBalloonPopScene},
+    GameScene{Scenes::PUZZLE, "jigsaw", "Puzzle", BuildJigsawScene},
+    GameScene{Scenes::ANIMALS, "find_animals", "Animals", BuildFindAnimalsScene},
+    GameScene{Scenes::WORDS, "word_spelling", "Words", BuildWordSpellingScene},
 };
 
 static_assert(std::ranges::is_sorted(kGameScenes, {}, &GameScene::scene), "rows in scene index order");

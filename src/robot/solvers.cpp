@@ -9,6 +9,9 @@ namespace robot {
 // Solver factories, one per solver file (solver_<key>.cpp).
 std::unique_ptr<Solver> MakeLetterMatchingSolver();
 std::unique_ptr<Solver> MakeBalloonPopSolver();
+std::unique_ptr<Solver> MakeJigsawSolver();
+std::unique_ptr<Solver> MakeFindAnimalsSolver();
+std::unique_ptr<Solver> MakeWordSpellingSolver();
 
 namespace {
 
@@ -20,8 +23,9 @@ struct SolverRow {
 using Scenes = GameManager::Scenes;
 
 constexpr std::array kSolvers{
-    SolverRow{Scenes::LETTER_1, MakeLetterMatchingSolver},
-    SolverRow{Scenes::COLOR_2, MakeBalloonPopSolver},
+    SolverRow{Scenes::LETTER_1, MakeLetterMatchingSolver}, SolverRow{Scenes::COLOR_2, MakeBalloonPopSolver},
+    SolverRow{Scenes::PUZZLE, MakeJigsawSolver},           SolverRow{Scenes::ANIMALS, MakeFindAnimalsSolver},
+    SolverRow{Scenes::WORDS, MakeWordSpellingSolver},
 };
 
 static_assert(std::ranges::is_sorted(kSolvers, {}, &SolverRow::scene), "rows in scene index order");
