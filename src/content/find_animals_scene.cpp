@@ -55,11 +55,14 @@ constexpr float kWideGridStretch = 1.24f;  // on screens of 16:9 and wider, x on
 constexpr float kCellSize = 1.0f;          // a cell's world scale: the card drawn 1.95 units across
 constexpr Vec2 kPressBox{1.95f, 1.95f};    // the whole card, in the cell's own units
 
-// The card at the top right: the kind's picture on a tile, with the count and the name beside it.
-constexpr Vec2 kTileAt{-110, -105};
-constexpr Vec2 kTileSize{160, 160};
-constexpr Vec2 kWordsAt{-300, -105};
-constexpr Vec2 kWordsSize{210, 160};
+// The card at the top right, as far in as the pause control: the kind's picture on a tile, with the count
+// and the name beside it. It stays clear of the progress bar on a tablet's narrower screen too.
+constexpr Vec2 kCardAt{-200, -100};
+constexpr Vec2 kCardSize{360, 165};
+constexpr Vec2 kTileAt{-80, 0};
+constexpr Vec2 kTileSize{132, 132};
+constexpr Vec2 kWordsAt{100, 0};
+constexpr Vec2 kWordsSize{190, 160};
 
 // Marks a found cell for good with a green tick at its corner, as long as the scene lasts.
 class FoundTick : public Component {
@@ -145,16 +148,18 @@ void BuildFindAnimalsScene(Engine& engine) {
     grid.SetLocalScale({gridScale.x, gridScale.y, 1});
 
     SceneObject& card =
-        UiImage(*furniture.hud, "Find Tile", RectDef::At(anchor::kTopRight, kTileAt, kTileSize),
-                Art(engine, "Sprites/ui/cards", "tile"))
+        UiImage(*furniture.hud, "Find Card", RectDef::At(anchor::kTopRight, kCardAt, kCardSize),
+                Art(engine, "Sprites/ui/panels", "find"))
             .Object();
-    Image& picture = UiImage(card, "Picture", RectDef::Fill(18), nullptr);
+    SceneObject& tile = UiImage(card, "Find Tile", RectDef::At(anchor::kRight, kTileAt, kTileSize),
+                                Art(engine, "Sprites/ui/cards", "tile"))
+                            .Object();
+    Image& picture = UiImage(tile, "Picture", RectDef::Fill(16), nullptr);
     picture.preserveAspect = true;
-    SceneObject& words =
-        UiElement(*furniture.hud, "Find Words", RectDef::At(anchor::kTopRight, kWordsAt, kWordsSize));
-    Text& countText = UiText(words, "Count", RectDef::At(anchor::kTop, {0, -45}, {210, 90}), "", 84,
+    SceneObject& words = UiElement(card, "Find Words", RectDef::At(anchor::kLeft, kWordsAt, kWordsSize));
+    Text& countText = UiText(words, "Count", RectDef::At(anchor::kTop, {0, -42}, {190, 84}), "", 80,
                              Color::FromBytes(240, 110, 40));
-    Text& nameText = UiText(words, "Name", RectDef::At(anchor::kBottom, {0, 30}, {210, 60}), "", 46);
+    Text& nameText = UiText(words, "Name", RectDef::At(anchor::kBottom, {0, 34}, {190, 56}), "", 44);
 
     auto& manager = engine.CreateObject("Find Animals").AddComponent<Manager>();
     WireController(furniture, manager);

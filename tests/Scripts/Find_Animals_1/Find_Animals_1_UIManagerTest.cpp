@@ -97,8 +97,8 @@ protected:
             if (Cell(i).selectedAnimal != manager().selectedAnimal) return i;
         return -1;
     }
-    std::string Counter() { return Get<platform::Text>("Find Words/Count").text; }
-    std::string Name() { return Get<platform::Text>("Find Words/Name").text; }
+    std::string Counter() { return Get<platform::Text>("Find Card/Find Words/Count").text; }
+    std::string Name() { return Get<platform::Text>("Find Card/Find Words/Name").text; }
 };
 
 // Lions, N = 3 at cells 4, 0 and 9 (4 drawn twice); the other cells draw a lion (redrawn), then fillers,
