@@ -125,10 +125,7 @@ GuidePictures BuildGuideDemo(Engine& engine, SceneObject& group) {
         *slots[i] = &UiImage(tile, "Picture", RectDef::Fill(22), nullptr);
         (*slots[i])->preserveAspect = true;
     }
-    const Sprite* hand = Art(engine, "Sprites/ui", "hand");
-    UiImage(group, "Hand",
-            RectDef::At(anchor::kCenter, {30, -40}, {120, 132}, hand ? hand->pivot : Vec2{0.5f, 0.85f}),
-            hand);
+    UiGuideHand(engine, group, {30, -40});
     return pictures;
 }
 

@@ -11,6 +11,9 @@ void BuildBalloonPopScene(platform::Engine& engine);
 void BuildJigsawScene(platform::Engine& engine);
 void BuildFindAnimalsScene(platform::Engine& engine);
 void BuildWordSpellingScene(platform::Engine& engine);
+void BuildItemSortingScene(platform::Engine& engine);
+void BuildConnectingShapesScene(platform::Engine& engine);
+void BuildSimilarObjectsScene(platform::Engine& engine);
 
 namespace {
 
@@ -20,9 +23,12 @@ constexpr std::array kGameScenes{
     GameScene{Scenes::LETTER_1, "letter_matching", "Match Letter, Match Numbers, Match Shapes",
               BuildLetterMatchingScene},
     GameScene{Scenes::COLOR_2, "balloon_pop", "Balloon Pop", BuildBalloonPopScene},
+    GameScene{Scenes::COLOR_3, "item_sorting", "Item Sorting", BuildItemSortingScene},
+    GameScene{Scenes::SHAPE_3, "connecting_shapes", "Connecting Shapes", BuildConnectingShapesScene},
     GameScene{Scenes::PUZZLE, "jigsaw", "Puzzle", BuildJigsawScene},
     GameScene{Scenes::ANIMALS, "find_animals", "Animals", BuildFindAnimalsScene},
     GameScene{Scenes::WORDS, "word_spelling", "Words", BuildWordSpellingScene},
+    GameScene{Scenes::SAME_OBJECTS, "similar_objects", "Pairs", BuildSimilarObjectsScene},
 };
 
 static_assert(std::ranges::is_sorted(kGameScenes, {}, &GameScene::scene), "rows in scene index order");

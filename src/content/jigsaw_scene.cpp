@@ -104,11 +104,7 @@ void BuildGuidePicture(Engine& engine, SceneObject& handGroup) {
             RectDef::At(anchor::kCenter, at, piece ? piece->SizeInUnits() * perUnit : Vec2{80, 80},
                         piece ? piece->pivot : Vec2{0.5f, 0.5f}),
             piece);
-    const Sprite* hand = Art(engine, "Sprites/ui", "hand");
-    UiImage(
-        handGroup, "Hand",
-        RectDef::At(anchor::kCenter, at + Vec2{10, -10}, {120, 132}, hand ? hand->pivot : Vec2{0.5f, 0.85f}),
-        hand);
+    UiGuideHand(engine, handGroup, at + Vec2{10, -10});
 }
 
 }  // namespace

@@ -116,10 +116,7 @@ void BuildGuidePicture(Engine& engine, SceneObject& handGroup) {
     handGroup.GetComponent<ClipAnimation>()->clip = CarryIntoGap();
     UiImage(handGroup, "Carried", RectDef::At(anchor::kCenter, {0, -40}, kLetter),
             Art(engine, "Sprites/letters/solid", "A"));
-    const Sprite* hand = Art(engine, "Sprites/ui", "hand");
-    UiImage(handGroup, "Hand",
-            RectDef::At(anchor::kCenter, {10, -50}, {110, 121}, hand ? hand->pivot : Vec2{0.5f, 0.85f}),
-            hand);
+    UiGuideHand(engine, handGroup, {10, -50});
 }
 
 }  // namespace

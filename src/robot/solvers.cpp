@@ -12,6 +12,9 @@ std::unique_ptr<Solver> MakeBalloonPopSolver();
 std::unique_ptr<Solver> MakeJigsawSolver();
 std::unique_ptr<Solver> MakeFindAnimalsSolver();
 std::unique_ptr<Solver> MakeWordSpellingSolver();
+std::unique_ptr<Solver> MakeItemSortingSolver();
+std::unique_ptr<Solver> MakeConnectingShapesSolver();
+std::unique_ptr<Solver> MakeSimilarObjectsSolver();
 
 namespace {
 
@@ -23,9 +26,14 @@ struct SolverRow {
 using Scenes = GameManager::Scenes;
 
 constexpr std::array kSolvers{
-    SolverRow{Scenes::LETTER_1, MakeLetterMatchingSolver}, SolverRow{Scenes::COLOR_2, MakeBalloonPopSolver},
-    SolverRow{Scenes::PUZZLE, MakeJigsawSolver},           SolverRow{Scenes::ANIMALS, MakeFindAnimalsSolver},
+    SolverRow{Scenes::LETTER_1, MakeLetterMatchingSolver},
+    SolverRow{Scenes::COLOR_2, MakeBalloonPopSolver},
+    SolverRow{Scenes::COLOR_3, MakeItemSortingSolver},
+    SolverRow{Scenes::SHAPE_3, MakeConnectingShapesSolver},
+    SolverRow{Scenes::PUZZLE, MakeJigsawSolver},
+    SolverRow{Scenes::ANIMALS, MakeFindAnimalsSolver},
     SolverRow{Scenes::WORDS, MakeWordSpellingSolver},
+    SolverRow{Scenes::SAME_OBJECTS, MakeSimilarObjectsSolver},
 };
 
 static_assert(std::ranges::is_sorted(kSolvers, {}, &SolverRow::scene), "rows in scene index order");
