@@ -36,6 +36,7 @@ namespace {
 constexpr float kWideBoardScale = 1.2f;
 constexpr float kTabletBoardScale = 0.95f;
 
+constexpr float kGuideTextSize = 46;  // the guide's line on one row
 constexpr Color kTitleColor = Color::FromBytes(240, 110, 40);
 
 Template PieceTemplate(Engine& engine) {
@@ -112,9 +113,10 @@ void BuildGuidePicture(Engine& engine, SceneObject& handGroup) {
 void BuildJigsawScene(Engine& engine) {
     FurnitureDef def;
     def.background = "scene_10";
-    def.guideText = "Drag the pieces to finish the picture";
+    def.guideText = "Drag the pieces into the picture";
     def.guideDemo = [&engine](SceneObject& handGroup) { BuildGuidePicture(engine, handGroup); };
     LevelFurniture furniture = BuildLevelFurniture(engine, def);
+    furniture.guideText->fontSize = kGuideTextSize;
 
     Text& title = UiText(*furniture.hud, "Puzzle Title", RectDef::At(anchor::kBottom, {0, 95}, {900, 130}),
                          "", 96, kTitleColor.Faded(0));

@@ -21,6 +21,7 @@
 #include "platform/image.h"
 #include "platform/press_area.h"
 #include "platform/sprite_renderer.h"
+#include "platform/text.h"
 
 namespace content {
 
@@ -34,6 +35,7 @@ constexpr float kFrameScale = 1.25f;      // the slot picture, 1.8 × 2.1 units
 constexpr float kLetterScale = 0.8f;      // the letter piece, about 1.6 × 1.7 units
 constexpr Vec2 kLetterPress{2.1f, 2.2f};  // in the letter's own units: a little more than the piece
 constexpr Color kOutlineTint{1, 1, 1, 0.75f};
+constexpr float kGuideTextSize = 46;  // the guide's line on one row
 constexpr Vec3 kPictureAt{0, 1.1f, 0};
 constexpr float kPictureScale = 1.45f;
 
@@ -97,15 +99,15 @@ AnimationClip CarryIntoGap() {
 }
 
 void BuildGuidePicture(Engine& engine, SceneObject& handGroup) {
-    constexpr Vec2 kSlot{90, 104};
-    constexpr Vec2 kLetter{70, 75};
+    constexpr Vec2 kSlot{117, 135};
+    constexpr Vec2 kLetter{91, 98};
     SceneObject& panel = *handGroup.Parent();
     SceneObject& picture =
         UiElement(panel, "Guide Picture", RectDef::At(anchor::kCenter, {0, 10}, {700, 260}));
     const Sprite* frame = Art(engine, "Sprites/words", "slot");
     const char* word = "CAT";
     for (int i = 0; i < 3; ++i) {
-        const Vec2 at{static_cast<float>(i - 1) * 110, -40};
+        const Vec2 at{static_cast<float>(i - 1) * 140, -30};
         UiImage(picture, "Slot " + std::to_string(i + 1), RectDef::At(anchor::kCenter, at, kSlot), frame);
         const std::string letter(1, word[i]);
         UiImage(picture, "Letter " + letter, RectDef::At(anchor::kCenter, at, kLetter),
@@ -114,9 +116,9 @@ void BuildGuidePicture(Engine& engine, SceneObject& handGroup) {
     }
     handGroup.SetParent(&picture, false);
     handGroup.GetComponent<ClipAnimation>()->clip = CarryIntoGap();
-    UiImage(handGroup, "Carried", RectDef::At(anchor::kCenter, {0, -40}, kLetter),
+    UiImage(handGroup, "Carried", RectDef::At(anchor::kCenter, {0, -30}, kLetter),
             Art(engine, "Sprites/letters/solid", "A"));
-    UiGuideHand(engine, handGroup, {10, -50});
+    UiGuideHand(engine, handGroup, {12, -42});
 }
 
 }  // namespace
@@ -124,9 +126,10 @@ void BuildGuidePicture(Engine& engine, SceneObject& handGroup) {
 void BuildWordSpellingScene(Engine& engine) {
     FurnitureDef def;
     def.background = "scene_12";
-    def.guideText = "Drag the missing letters into the word";
+    def.guideText = "Drag the letters into the word";
     def.guideDemo = [&engine](SceneObject& handGroup) { BuildGuidePicture(engine, handGroup); };
     LevelFurniture furniture = BuildLevelFurniture(engine, def);
+    furniture.guideText->fontSize = kGuideTextSize;
 
     SceneObject& picture = engine.CreateObject("Word Picture", furniture.playField);
     picture.SetLocalPosition(kPictureAt);
