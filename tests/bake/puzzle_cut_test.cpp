@@ -93,6 +93,9 @@ TEST_P(PuzzleSheet, EveryPieceShowsAPartOfTheAnimal) {
     ASSERT_FALSE(animalEntry.is_null()) << path;
     const bake_test::Pixels animal = bake_test::ReadPng(bake_test::kSprites / path / "animal.png");
     ASSERT_GT(animal.width, 0);
+    const bake_test::Pixels picture = bake_test::ReadPng(bake_test::kSprites / path / "picture.png");
+    ASSERT_EQ(animal.width, picture.width) << "the animal lies on the picture, pixel for pixel";
+    ASSERT_EQ(animal.height, picture.height);
     const double ppu = animalEntry["ppu"];
     const double cx = animalEntry["pivot"][0].get<double>() * animal.width;
     const double cy = (1.0 - animalEntry["pivot"][1].get<double>()) * animal.height;
@@ -105,6 +108,9 @@ TEST_P(PuzzleSheet, EveryPieceShowsAPartOfTheAnimal) {
             static_cast<int>(std::lround(cx + spot.x * ppu - e["pivot"][0].get<double>() * piece.width));
         const int y0 = static_cast<int>(
             std::lround(cy - spot.y * ppu - (1.0 - e["pivot"][1].get<double>()) * piece.height));
+        ASSERT_TRUE(x0 >= 0 && y0 >= 0 && x0 + piece.width <= animal.width &&
+                    y0 + piece.height <= animal.height)
+            << path << " piece " << name << " lies outside the picture";
         int pixels = 0, ofAnimal = 0;
         for (int y = 0; y < piece.height; ++y) {
             for (int x = 0; x < piece.width; ++x) {

@@ -119,7 +119,8 @@ PuzzleArtwork PuzzlePicture(Context& ctx, char32_t animal, Color sky,
     for (int i = 0; i < 6; ++i)
         svg.Add(Fmt("<circle cx='%' cy='%' r='7' fill='%'/>", 40.0 + i * 72, 410.0 - (i % 2) * 22,
                     Display(ColorAt(i)).Lighter(0.3f)));
-    PuzzleArtwork artwork{Rasterise(svg, size, size), Image(size, size)};
+    PuzzleArtwork artwork{Rasterise(svg, size, size), {}};
+    artwork.animal = Image(artwork.picture.Width(), artwork.picture.Height());
     const Placement place =
         PlaceAnimal(Sticker(EmojiArt(ctx, animal, Px(kLargestAnimal)), 10.0f), size, spots);
     Image art = Sticker(EmojiArt(ctx, animal, Px(place.units)), 10.0f);
