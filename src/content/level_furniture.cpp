@@ -47,14 +47,15 @@ const Sprite* Icon(Engine& engine, std::string_view name) {
     return Art(engine, "Sprites/ui/buttons", name);
 }
 
-// A card in the middle of the screen that pops in and out, hidden until shown.
+// A card in the middle of the screen that pops in and out, hidden until shown. The card takes the
+// presses that land on it, so only its own controls act, never a control or piece it covers.
 SceneObject& Panel(Engine& engine, SceneObject& parent, std::string name, Vec2 size,
                    std::string_view picture) {
-    SceneObject& panel = UiImage(parent, std::move(name), RectDef::At(anchor::kCenter, {0, 0}, size),
-                                 Art(engine, "Sprites/ui/panels", picture))
-                             .Object();
-    PopPanel(panel);
-    return panel;
+    Image& card = UiImage(parent, std::move(name), RectDef::At(anchor::kCenter, {0, 0}, size),
+                          Art(engine, "Sprites/ui/panels", picture));
+    card.blocksPresses = true;
+    PopPanel(card.Object());
+    return card.Object();
 }
 
 constexpr Vec2 kRoundButton{150, 150};
@@ -162,7 +163,15 @@ SceneObject& BuildPause(Engine& engine, SceneObject& parent, const Slot& slot, A
 // ---- the restart dialog
 
 SceneObject& BuildDialog(Engine& engine, SceneObject& parent, AudioSource* clicks) {
-    SceneObject& dialog = Panel(engine, parent, "Confirm Dialog", {740, 480}, "dialog");
+    SceneObject& dialog =
+        UiElement(parent, "Confirm Dialog", RectDef::At(anchor::kCenter, {0, 0}, {740, 480}));
+    PopPanel(dialog);
+    // The dialog is modal: a faint veil over the whole screen keeps the pause panel's controls, which
+    // the card does not quite cover, from answering in its place.
+    UiImage(dialog, "Veil", RectDef::At(anchor::kCenter, {0, 0}, {8000, 4000}), nullptr,
+            Color{0.1f, 0.08f, 0.2f, 0.25f})
+        .blocksPresses = true;
+    UiImage(dialog, "Card", RectDef::Fill(), Art(engine, "Sprites/ui/panels", "dialog")).blocksPresses = true;
     auto& confirm = dialog.AddComponent<ConfirmDialog>();
     UiText(dialog, "Question", RectDef::At(anchor::kTop, {0, -130}, {640, 120}), "Start again?", 80, kInk);
     Ref<ConfirmDialog> answer(&confirm);
@@ -186,7 +195,8 @@ SceneObject& BuildDialog(Engine& engine, SceneObject& parent, AudioSource* click
 SceneObject& BuildPraise(Engine& engine, SceneObject& canvas) {
     SceneObject& praise = UiElement(canvas, "Letter Complete", RectDef::Fill());
     UiImage(praise, "Glow", RectDef::At(anchor::kCenter, {0, 0}, {420, 420}),
-            Art(engine, "Sprites/effects", "star"));
+            Art(engine, "Sprites/effects", "star"))
+        .blocksPresses = true;
     auto& complete = praise.AddComponent<LetterComplete>();
     complete._text = &UiText(praise, "Praise", RectDef::At(anchor::kCenter, {0, -10}, {1200, 160}), "GREAT!",
                              120, Color::FromBytes(240, 110, 40));
