@@ -43,7 +43,8 @@ platform::Text& UiText(platform::SceneObject& parent, std::string name, const pl
 platform::Button& UiButton(platform::SceneObject& parent, std::string name, const platform::RectDef& rect,
                            const platform::Sprite* sprite, std::function<void()> onClick,
                            platform::AudioSource* clicks, std::string label = "", float labelSize = 56);
-// A progress bar: a track and a fill that grows from the left; not interactable.
+// A progress bar: a track and a fill that grows from the left; a display only, it takes no presses,
+// so a piece under it stays pressable where it shows.
 platform::Slider& UiProgressBar(platform::Engine& engine, platform::SceneObject& parent, std::string name,
                                 const platform::RectDef& rect);
 // Gives `panel` the "show" / "hide" pop animations; it starts hidden (scale 0) when `startHidden`.
