@@ -4,20 +4,28 @@
 #include <utility>
 
 #include "GameManager.h"
+#include "Util/Utils.h"
 #include "content/game_scenes.h"
 #include "content/sandbox_scene.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 
 namespace content {
 
 namespace {
 
-// What every scene of the game starts from, whatever way it was opened: game time running. A level
-// left while paused (through a control under a panel, or a path still to be written) would otherwise
-// hand the next scene a time scale of 0, and its guide, rounds and logo would never come.
+// What every scene of the game starts from, whatever way it was opened:
+//   - game time running: a level left while paused (through a control under a panel, or a path still
+//     to be written) would otherwise hand the next scene a time scale of 0, and its guide, rounds and
+//     logo would never come;
+//   - the camera fitted to the layout the scene is built for: 4:3 on a tablet, else 16:9, so a screen
+//     narrower than that shows the whole layout between bars instead of cutting its sides off.
 platform::SceneList::SceneBuild Fresh(platform::SceneList::SceneBuild build) {
     return [build = std::move(build)](platform::Engine& engine) {
         engine.Time().SetTimeScale(1);
+        engine.MainCamera().SetLayoutAspect(Utils::IsIPad(engine.GetDevice())
+                                                ? platform::Camera::kTabletAspect
+                                                : platform::Camera::kWideAspect);
         build(engine);
     };
 }

@@ -15,12 +15,12 @@ using platform::Vec3;
 
 class PieceDrag : public LetterMatching {
 protected:
-    // On a screen 1280 pixels high one pixel is exactly 1/128 world unit, so pointer positions on
-    // whole pixels are exact and a drag can land the piece exactly on the edge of the box.
+    // On a screen 1280 pixels high (and wider than 16:9) one pixel is exactly 1/128 world unit, so pointer
+    // positions on whole pixels are exact and a drag can land the piece exactly on the edge of the box.
     static constexpr float kPixel = 1.0f / 128;
 
     void SetUp() override {
-        MakeEngine({2240, 1280}, "");
+        MakeEngine({2304, 1280}, "");
         OpenVariant(Level::LETTERS);
         SettlePiece();
         slotObject().SetActive(false);  // no match on the way
