@@ -70,20 +70,21 @@ TEST_P(LeavingAPausedLevel, TheNextSceneRunsItsGameTime) {
 INSTANTIATE_TEST_SUITE_P(
     EveryWayOut, LeavingAPausedLevel,
     ::testing::Values(WayOut{"LevelCompleteNext", "level complete",
-                             [](LeavingAPausedLevel& t) { t.Tap("Level Complete Panel/Next"); }},
+                             [](LeavingAPausedLevel& level) { level.Tap("Level Complete Panel/Next"); }},
                       WayOut{"LevelCompleteReplay", "level complete",
-                             [](LeavingAPausedLevel& t) { t.Tap("Level Complete Panel/Replay"); }},
+                             [](LeavingAPausedLevel& level) { level.Tap("Level Complete Panel/Replay"); }},
                       WayOut{"LevelCompleteMenu", "level complete",
-                             [](LeavingAPausedLevel& t) { t.Tap("Level Complete Panel/Menu"); }},
-                      WayOut{"PauseMenu", "pause", [](LeavingAPausedLevel& t) { t.Tap("Pause Panel/Menu"); }},
+                             [](LeavingAPausedLevel& level) { level.Tap("Level Complete Panel/Menu"); }},
+                      WayOut{"PauseMenu", "pause",
+                             [](LeavingAPausedLevel& level) { level.Tap("Pause Panel/Menu"); }},
                       WayOut{"PauseRestartYes", "pause",
-                             [](LeavingAPausedLevel& t) {
-                                 t.Tap("Pause Panel/Restart");
-                                 t.StepSeconds(0.4);
-                                 t.Tap("Confirm Dialog/Yes");
+                             [](LeavingAPausedLevel& level) {
+                                 level.Tap("Pause Panel/Restart");
+                                 level.StepSeconds(0.4);
+                                 level.Tap("Confirm Dialog/Yes");
                              }},
-                      WayOut{"GuideBackKey", "guide", [](LeavingAPausedLevel& t) { t.BackKey(); }}),
-    [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
+                      WayOut{"GuideBackKey", "guide", [](LeavingAPausedLevel& level) { level.BackKey(); }}),
+    [](const ::testing::TestParamInfo<WayOut>& param) { return std::string(param.param.name); });
 
 // The same on a built mini-game: Balloon Pop's Next, taken while its time stood still.
 class LeavingBalloonPop : public game_testing::GameTest {};
