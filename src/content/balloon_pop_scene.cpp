@@ -97,7 +97,7 @@ void BuildBalloonPopScene(Engine& engine) {
     manager.guideB_right = guideBalloons[2];
     manager.guideTxt = furniture.guideText;
     manager.selectedColorTxt = &colourName;
-    manager.balloonPrefabs = ColorBalloonTemplates();
+    manager.balloonPrefabs = ColorBalloonTemplates(engine);
     manager.kid = &kid;
     manager.container = &balloons;
     for (int i = 0; i < Color_2_UIManager::TOTAL_COLORS; ++i) {

@@ -1,12 +1,14 @@
 #include "content/balloon_templates.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Balloons/Balloon.h"
 #include "Balloons/BalloonLetter.h"
 #include "Util/Utils.h"
 #include "content/art.h"
+#include "content/effects.h"
 #include "platform/animation_clips.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
@@ -22,13 +24,13 @@ using namespace platform;
 
 namespace {
 
-// What differs between the kinds of balloon; everything else is shared.
-struct BalloonDef {
-    std::string body;  // sprite name under `bodyPath`
-    std::string bodyPath;
+// How the kinds of balloon differ beyond their definition; everything else is shared.
+struct BalloonKind {
     float pressRadius = 0.9f;  // world units around the body's centre (the sprites' pivot)
     bool carriesPicture = false;
 };
+constexpr BalloonKind kColorKind{0.9f, false};
+constexpr BalloonKind kPictureKind{1.05f, true};
 
 constexpr float kEntryVolume = 0.4f;
 constexpr float kFloatPeriod = 2.6f;  // seconds of one bob and sway
@@ -59,22 +61,8 @@ AnimationClip Float() {
     return clips::Together("float", {clips::Float(0.12f, kFloatPeriod), std::move(sway)});
 }
 
-// A burst of gold stars where the picture leaves its balloon; they stay where they were thrown.
-ParticleSettings Sparkles(Engine& engine) {
-    ParticleSettings look;
-    look.burstCount = 22;
-    look.duration = 0.1f;
-    look.lifetime = {0.45f, 0.85f};
-    look.speed = {2.0f, 4.0f};
-    look.gravity = 2.5f;
-    look.startSize = 0.32f;
-    look.endSize = 0.06f;
-    look.startColor = Color::FromBytes(255, 205, 50);
-    look.endColor = Color::FromBytes(231, 43, 138, 0);
-    look.sprite = Art(engine, "Sprites/effects", "star");
-    look.sortingOrder = 12;
-    return look;
-}
+// A burst of stars where the picture leaves its balloon, above the balloons.
+constexpr StarBurst kSparkles{.sortingOrder = 12};
 
 // ---- the balloon
 
@@ -86,14 +74,14 @@ void BuildPicture(SceneObject& body, Balloon& balloon) {
     animator.updateMode = UpdateMode::GameTime;
     // A turn, not a swell: a shape picture's shrink in flight is its own scale.
     animator.AddClip("poped", clips::Wobble(15, 0.5f));
-    picture.AddComponent<ParticleEffect>(Sparkles(engine));
+    AddStarBurst(picture, kSparkles);
     picture.AddComponent<BalloonLetter>();
     balloon._balloonLetterObj = &picture;
 }
 
-void BuildBalloon(SceneObject& root, const BalloonDef& def, Balloon& balloon) {
+void BuildBalloon(SceneObject& root, const BalloonDef& def, const BalloonKind& kind, Balloon& balloon) {
     Engine& engine = root.GetEngine();
-    root.AddComponent<PressArea>(AreaShape::Circle(def.pressRadius));
+    root.AddComponent<PressArea>(AreaShape::Circle(kind.pressRadius));
     auto& audio = root.AddComponent<AudioSource>();
     audio.clip = Sound(engine, "entry");
     audio.SetVolume(kEntryVolume);
@@ -103,49 +91,57 @@ void BuildBalloon(SceneObject& root, const BalloonDef& def, Balloon& balloon) {
     BalloonAnimations(root);
 
     SceneObject& body = engine.CreateObject("Body", &root);
-    body.AddComponent<SpriteRenderer>(Art(engine, def.bodyPath, def.body));
+    body.AddComponent<SpriteRenderer>(def.picture);
     auto& bob = body.AddComponent<ClipAnimation>(Float(), true);
     bob.updateMode = UpdateMode::GameTime;
-    if (def.carriesPicture) BuildPicture(body, balloon);
+    if (kind.carriesPicture) BuildPicture(body, balloon);
 }
 
-Template PictureBalloon(std::string name, std::string body) {
-    return Template(std::move(name), [body = std::move(body)](SceneObject& root) {
-        auto& balloon = root.AddComponent<Balloon>();
-        balloon.isColorBallloon = false;
-        BuildBalloon(root, {body, "Sprites/balloons/picture", 1.05f, true}, balloon);
-    });
+Template PictureBalloon(Engine& engine, std::string name, std::string_view body) {
+    const BalloonDef def{.picture = Art(engine, "Sprites/balloons/picture", body)};
+    return Template(std::move(name),
+                    [def](SceneObject& root) {
+                        auto& balloon = root.AddComponent<Balloon>();
+                        balloon.isColorBallloon = false;
+                        BuildBalloon(root, def, kPictureKind, balloon);
+                    })
+        .WithDefinition(def);
 }
 
 }  // namespace
 
-Template ColorBalloonTemplate(GameColor color) {
+Template ColorBalloonTemplate(Engine& engine, GameColor color) {
     const std::string name = Utils::GetColorText(color);
-    return Template("Balloon " + name, [color, name](SceneObject& root) {
-        auto& balloon = root.AddComponent<Balloon>();
-        balloon.isColorBallloon = true;
-        balloon._colorIndex = color;
-        // A colour balloon waits where it is put: a balloon of the asked colour that drifted off the top
-        // before it was popped would leave its round impossible to finish.
-        balloon._moveUp = false;
-        BuildBalloon(root, {name, "Sprites/balloons/color", 0.9f, false}, balloon);
-    });
+    const BalloonDef def{
+        .picture = Art(engine, "Sprites/balloons/color", name), .isColorBallloon = true, .color = color};
+    return Template("Balloon " + name,
+                    [def](SceneObject& root) {
+                        auto& balloon = root.AddComponent<Balloon>();
+                        balloon.isColorBallloon = true;
+                        balloon._colorIndex = def.color;
+                        // A colour balloon waits where it is put: a balloon of the asked colour that
+                        // drifted off the top before it was popped would leave its round impossible to
+                        // finish.
+                        balloon._moveUp = false;
+                        BuildBalloon(root, def, kColorKind, balloon);
+                    })
+        .WithDefinition(def);
 }
 
-std::array<Template, kGameColorCount> ColorBalloonTemplates() {
+std::array<Template, kGameColorCount> ColorBalloonTemplates(Engine& engine) {
     std::array<Template, kGameColorCount> templates;
     for (int i = 0; i < kGameColorCount; ++i) {
-        templates[static_cast<std::size_t>(i)] = ColorBalloonTemplate(static_cast<GameColor>(i));
+        templates[static_cast<std::size_t>(i)] = ColorBalloonTemplate(engine, static_cast<GameColor>(i));
     }
     return templates;
 }
 
-Template LetterBalloonTemplate() {
-    return PictureBalloon("Letter Balloon", "letter");
+Template LetterBalloonTemplate(Engine& engine) {
+    return PictureBalloon(engine, "Letter Balloon", "letter");
 }
 
-Template ShapeBalloonTemplate() {
-    return PictureBalloon("Shape Balloon", "shape");
+Template ShapeBalloonTemplate(Engine& engine) {
+    return PictureBalloon(engine, "Shape Balloon", "shape");
 }
 
 }  // namespace content

@@ -1,23 +1,29 @@
 // The balloon templates: a colour balloon per GameColor, and the rising letter and shape balloons that
 // carry a picture. Every balloon pops in when it appears, bobs and sways gently on its string, shakes
-// its head at a wrong tap, bursts at a right one and flies off when sent away.
+// its head at a wrong tap, bursts at a right one and flies off when sent away. Each template carries its
+// BalloonDef (Template::GetDefinition): its colour and the picture of its body.
 #pragma once
 
 #include <array>
 
+#include "Balloons/BalloonDef.h"
 #include "Util/GameColor.h"
 #include "platform/template.h"
+
+namespace platform {
+class Engine;
+}
 
 namespace content {
 
 // The balloon of `color`: it stays where it is placed, bobbing, until it is popped or sent away, so a
 // round can always be finished.
-platform::Template ColorBalloonTemplate(GameColor color);
+platform::Template ColorBalloonTemplate(platform::Engine& engine, GameColor color);
 // The seven colour balloons in GameColor order.
-std::array<platform::Template, kGameColorCount> ColorBalloonTemplates();
+std::array<platform::Template, kGameColorCount> ColorBalloonTemplates(platform::Engine& engine);
 // A rising balloon with a letter picture (child "Body/Picture") that flies off when it is tapped rightly.
-platform::Template LetterBalloonTemplate();
+platform::Template LetterBalloonTemplate(platform::Engine& engine);
 // The same with a shape picture, on the cream balloon.
-platform::Template ShapeBalloonTemplate();
+platform::Template ShapeBalloonTemplate(platform::Engine& engine);
 
 }  // namespace content

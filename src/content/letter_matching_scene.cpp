@@ -11,7 +11,9 @@
 #include "Letters_1/LetterSlot.h"
 #include "Letters_1/Letter_1_Guide.h"
 #include "Letters_1/Letter_1_UIManager.h"
+#include "Util/Draggable.h"
 #include "content/art.h"
+#include "content/effects.h"
 #include "content/level_furniture.h"
 #include "content/ui_kit.h"
 #include "platform/animation_clips.h"
@@ -75,23 +77,14 @@ void FillSprites(Engine& engine, T& holder, std::string_view kind) {
 
 // ---- the play field
 
-// A burst of warm stars around the snapped piece, thrown in the world so they stay where they flew.
-ParticleSettings Burst(Engine& engine) {
-    ParticleSettings look;
-    look.burstCount = 26;
-    look.duration = 0.1f;
-    look.lifetime = {0.55f, 0.95f};
-    look.speed = {2.5f, 5.0f};
-    look.emitRadius = 0.5f;
-    look.gravity = 3;
-    look.startSize = 0.38f;
-    look.endSize = 0.08f;
-    look.startColor = Color::FromBytes(255, 214, 64);
-    look.endColor = Color::FromBytes(255, 120, 170, 0);
-    look.sprite = Art(engine, "Sprites/effects", "star");
-    look.sortingOrder = 10;
-    return look;
-}
+// A burst of stars around the snapped piece, thrown wider and fading to a softer pink.
+constexpr StarBurst kSnapBurst{.count = 26,
+                               .size = 0.38f,
+                               .speed = {2.5f, 5.0f},
+                               .lifetime = {0.55f, 0.95f},
+                               .gravity = 3,
+                               .emitRadius = 0.5f,
+                               .fadeTo = Color::FromBytes(255, 120, 170, 0)};
 
 SceneObject& BuildPiece(Engine& engine, SceneObject& playField) {
     SceneObject& piece = engine.CreateObject("Letter", &playField);
@@ -104,8 +97,9 @@ SceneObject& BuildPiece(Engine& engine, SceneObject& playField) {
     animator.updateMode = UpdateMode::GameTime;  // freezes with a paused game
     animator.AddClip("matched", clips::Pulse(0.18f, 0.45f));
     animator.AddClip("reset", clips::PopIn(0.35f));
+    piece.AddComponent<Draggable>();
     FillSprites(engine, piece.AddComponent<Letter>(), "solid");
-    engine.CreateObject("Burst", &piece).AddComponent<ParticleEffect>(Burst(engine));
+    AddStarBurst(engine.CreateObject("Burst", &piece), kSnapBurst);
     return piece;
 }
 

@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "Util/Draggable.h"
 #include "content/art.h"
+#include "content/effects.h"
 #include "content/scenery.h"
 #include "content/ui_kit.h"
 #include "platform/animation_clips.h"
@@ -92,20 +94,6 @@ public:
 
 private:
     float radius_;
-};
-
-// Follows the pointer while pressed, keeping the offset it was grabbed at.
-class Drag : public Component {
-protected:
-    void OnPointerDown() override { offset_ = Object().Position() - PointerInWorld(); }
-    void OnPointerDrag() override { Object().SetPosition(PointerInWorld() + offset_); }
-
-private:
-    Vec3 PointerInWorld() const {
-        Engine& engine = GetEngine();
-        return engine.MainCamera().ScreenToWorld(engine.GetInput().PointerScreenPosition());
-    }
-    Vec3 offset_{};
 };
 
 // Lit while any other trigger area touches its own: `look` turns from dim to bright.
@@ -265,18 +253,9 @@ void BuildAnimator(Engine& engine, SceneObject& canvas) {
 void BuildParticles(Engine& engine, SceneObject& canvas) {
     SceneObject& burst = engine.CreateObject("Burst");
     burst.SetLocalPosition({2.9f, kTopRow, 0});
-    ParticleSettings look;
-    look.burstCount = 28;
-    look.duration = 0.1f;
-    look.lifetime = {0.9f, 1.4f};
-    look.speed = {0.8f, 1.9f};
-    look.gravity = 0.6f;
-    look.startSize = 0.28f;
-    look.endSize = 0.06f;
-    look.startColor = Color::FromBytes(255, 200, 40);
-    look.endColor = Color::FromBytes(231, 43, 138, 0);
-    look.sprite = Art(engine, "Sprites/effects", "star");
-    auto& effect = burst.AddComponent<ParticleEffect>(look);
+    auto& effect = AddStarBurst(
+        burst,
+        {.count = 28, .size = 0.28f, .speed = {0.8f, 1.9f}, .lifetime = {0.9f, 1.4f}, .gravity = 0.6f});
     burst.AddComponent<Every>(1.5f, [&effect] { effect.Play(); });
     Caption(canvas, "ParticlesCaption", {2.9f, kTopRow - 1.3f}, "particle burst");
 }
@@ -350,7 +329,7 @@ void BuildDragAndTarget(Engine& engine, SceneObject& canvas) {
     draggable.SetPosition({2.0f, kBottomRow, 0});
     draggable.AddComponent<PressArea>(AreaShape::Circle(0.6f));
     draggable.AddComponent<TriggerArea>(AreaShape::Circle(0.6f));
-    draggable.AddComponent<Drag>();
+    draggable.AddComponent<Draggable>();  // anywhere on the field
     Picture(engine, "Ball", {}, Art(engine, "Sprites/shapes/solid", "CIRCLE"), 1.2f, kWhite, &draggable);
     Caption(canvas, "DragCaption", {2.0f, kBottomRow - 1.15f}, "drag me to the target");
 }

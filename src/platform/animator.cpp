@@ -63,4 +63,8 @@ void Animator::Inspect(Inspector& inspector) const {
     inspector.Field("updateMode", updateMode == UpdateMode::GameTime ? "GameTime" : "UnscaledTime");
 }
 
+WaitForClip::WaitForClip(const Animator& animator)
+    : WaitUntil{[animator = Ref<const Animator>(&animator)] { return !animator || !animator->IsPlaying(); }} {
+}
+
 }  // namespace platform

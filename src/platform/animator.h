@@ -37,6 +37,8 @@
 #include "component.h"
 #include "detail/clip_player.h"
 #include "frame_hooks.h"
+#include "ref.h"
+#include "routine.h"
 
 namespace platform {
 
@@ -84,6 +86,15 @@ private:
     std::vector<std::string> log_;
     std::string state_;
     bool begun_ = false;
+};
+
+// Waits until `animator` plays no clip: the one playing has ended (one started meanwhile is waited for
+// too; a looping clip never ends) or the animator is destroyed. An inactive animator's clip stands still,
+// and so does the wait. Checked each frame like WaitUntil, so it goes on while the time scale is 0.
+//   animator.SetTrigger("exit");
+//   co_await WaitForClip{animator};
+struct WaitForClip : WaitUntil {
+    explicit WaitForClip(const Animator& animator);
 };
 
 }  // namespace platform

@@ -2,18 +2,18 @@
 // dumps.
 //
 // A source has one main voice and any number of one-shots:
-//   Play()              (re)starts the main voice from the play position: the one set by SetTime since the
-//                       previous play, else 0. A main voice already playing or waiting is replaced.
-//   PlayDelayed(s)      the same, beginning after s seconds of the audio clock (not game time: it runs on
-//   while
-//                       the time scale is 0). IsPlaying is true while it waits.
-//   PlayOneShot(c, k)   plays clip c once over whatever plays, at volume × k. It leaves the main voice alone,
-//   and
-//                       Play, PlayDelayed and Stop leave it alone: a one-shot ends at its clip's end, or with
-//                       the source.
-//   Stop()              ends the main voice; the play position goes back to 0.
-//   SetTime(s)          the play position: moves the main voice while it plays, and is where the next Play
-//   starts. SetScheduledEndTime(t)  the main voice stops when the audio clock reaches t.
+//   Play()                    (re)starts the main voice from the play position: the one set by SetTime
+//                             since the previous play, else 0. A main voice already playing or waiting is
+//                             replaced.
+//   PlayDelayed(s)            the same, beginning after s seconds of the audio clock (not game time: it
+//                             runs on while the time scale is 0). IsPlaying is true while it waits.
+//   PlayOneShot(c, k)         plays clip c once over whatever plays, at volume × k. It leaves the main
+//                             voice alone, and Play, PlayDelayed and Stop leave it alone: a one-shot ends
+//                             at its clip's end, or with the source.
+//   Stop()                    ends the main voice; the play position goes back to 0.
+//   SetTime(s)                the play position: moves the main voice while it plays, and is where the
+//                             next Play starts.
+//   SetScheduledEndTime(t)    the main voice stops when the audio clock reaches t.
 // The narration rule of the game is SetTime(start); Play(); SetScheduledEndTime(clock + end − start).
 //
 // Volume changes apply at once to the main voice and to the one-shots (volume × their scale). Deactivating,
@@ -66,9 +66,13 @@ public:
     bool Loop() const { return loop_; }
     void SetLoop(bool loop);
 
+    // Starts `clip` on the main voice from the play position, replacing the main voice.
     void Play();
+    // Play, after `seconds` of the audio clock (it runs on while the time scale is 0).
     void PlayDelayed(float seconds);
+    // Plays `oneShot` once at volume × volumeScale over whatever plays; the main voice is left alone.
     void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1);
+    // Ends the main voice (one-shots play on); the play position goes back to 0.
     void Stop();
     // Holds the main voice where it is (IsPlaying is false meanwhile); UnPause goes on from there.
     void Pause();

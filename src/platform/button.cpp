@@ -28,15 +28,15 @@ bool Button::TakesPressAt(Vec2 world) const {
     return rect && rect->ContainsWorldPoint(world);
 }
 
-void Button::OnUiPress(Vec2) {
+void Button::OnUiPress(const PointerEvent&) {
     held_ = heldOver_ = true;
 }
 
-void Button::OnUiDrag(Vec2 world) {
-    if (held_) heldOver_ = TakesPressAt(world);
+void Button::OnUiDrag(const PointerEvent& pointer) {
+    if (held_) heldOver_ = TakesPressAt(pointer.world.XY());
 }
 
-void Button::OnUiRelease(Vec2, bool over) {
+void Button::OnUiRelease(const PointerEvent&, bool over) {
     const bool wasHeld = held_;
     held_ = heldOver_ = false;
     if (wasHeld && over) Click();

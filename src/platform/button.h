@@ -45,9 +45,9 @@ public:
     Color StateTint() const;
 
     bool TakesPressAt(Vec2 world) const override;
-    void OnUiPress(Vec2 world) override;
-    void OnUiDrag(Vec2 world) override;
-    void OnUiRelease(Vec2 world, bool over) override;
+    void OnUiPress(const PointerEvent& pointer) override;
+    void OnUiDrag(const PointerEvent& pointer) override;
+    void OnUiRelease(const PointerEvent& pointer, bool over) override;
 
     // interactable, listeners (count), held.
     void Inspect(Inspector& inspector) const override;

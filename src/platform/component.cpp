@@ -43,6 +43,10 @@ void Component::StopRoutine(RoutineId id) {
     GetEngine().Routines().Stop(id);
 }
 
+bool Component::IsRoutineRunning(RoutineId id) const {
+    return GetEngine().Routines().IsRunning(id);
+}
+
 void Component::StopAllRoutines() {
     GetEngine().Routines().StopOwnedBy(this);
 }

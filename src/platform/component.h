@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "pointer_event.h"
 #include "routine.h"
 
 namespace platform {
@@ -39,7 +40,10 @@ public:
     // Starts a timed routine owned by this component; it runs at once up to its first wait.
     // Routines cannot start on an inactive object (logged, nothing runs).
     RoutineId StartRoutine(Routine routine);
+    // Ends a routine; it never resumes. Ids of routines that ended already are ignored.
     void StopRoutine(RoutineId id);
+    // True while the routine has neither ended nor been stopped.
+    bool IsRoutineRunning(RoutineId id) const;
     void StopAllRoutines();
     // Calls `call` after `seconds` of game time unless this component's object is destroyed first.
     void Invoke(std::function<void()> call, float seconds);
@@ -70,10 +74,11 @@ protected:
     virtual void OnTriggerStay(TriggerArea& other) { (void)other; }
     virtual void OnTriggerExit(TriggerArea& other) { (void)other; }
 
-    // Pointer on a press area of this object: the press, every later frame while held, the release.
-    virtual void OnPointerDown() {}
-    virtual void OnPointerDrag() {}
-    virtual void OnPointerUp() {}
+    // Pointer on a press area of this object: the press, every later frame while held, the release;
+    // each with the pointer's position in that frame.
+    virtual void OnPointerDown(const PointerEvent& pointer) { (void)pointer; }
+    virtual void OnPointerDrag(const PointerEvent& pointer) { (void)pointer; }
+    virtual void OnPointerUp(const PointerEvent& pointer) { (void)pointer; }
 
 private:
     friend class SceneObject;

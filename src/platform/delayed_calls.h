@@ -21,8 +21,7 @@ public:
     void CancelOwnedBy(const Component* owner);
     // Drops every pending call (scene end).
     void CancelAll() { pending_.clear(); }
-    // Makes the due calls, earliest first and in the order added among equals (the frame's delayed-call
-    // step).
+    // Makes the due calls, earliest first, equals in the order added (the frame's delayed-call step).
     void RunDue();
 
     std::size_t PendingCount() const { return pending_.size(); }

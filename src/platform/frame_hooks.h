@@ -3,6 +3,7 @@
 #pragma once
 
 #include "math.h"
+#include "pointer_event.h"
 
 namespace platform {
 
@@ -21,12 +22,12 @@ public:
     virtual ~UiPressTarget() = default;
     // True if a press at the play-field point `world` lands on this element (it blocks the world).
     virtual bool TakesPressAt(Vec2 world) const = 0;
-    // The press landed here.
-    virtual void OnUiPress(Vec2 world) = 0;
+    // The press landed here (the same pointer position world objects get, pointer_event.h).
+    virtual void OnUiPress(const PointerEvent& pointer) = 0;
     // Every later frame while the pointer stays down.
-    virtual void OnUiDrag(Vec2 world) { (void)world; }
+    virtual void OnUiDrag(const PointerEvent& pointer) { (void)pointer; }
     // The pointer went up; `over` tells whether it was released over this element.
-    virtual void OnUiRelease(Vec2 world, bool over) = 0;
+    virtual void OnUiRelease(const PointerEvent& pointer, bool over) = 0;
 };
 
 }  // namespace platform

@@ -35,8 +35,8 @@ public:
     void AppendTo(DrawList& list) const override;
 
     bool TakesPressAt(Vec2 world) const override;
-    void OnUiPress(Vec2) override {}
-    void OnUiRelease(Vec2, bool) override {}
+    void OnUiPress(const PointerEvent&) override {}
+    void OnUiRelease(const PointerEvent&, bool) override {}
 
     // sprite ("resource path/name", "" without one), color, preserveAspect, blocksPresses.
     void Inspect(Inspector& inspector) const override;

@@ -22,8 +22,8 @@ public:
     bool PointerDown() const { return down_; }
     // The pointer went down during this frame.
     bool PointerWentDown() const { return wentDown_; }
-    // The primary pointer was released during this frame.
-    bool PointerReleasedThisFrame() const { return wentUp_; }
+    // The pointer went up during this frame.
+    bool PointerWentUp() const { return wentUp_; }
     // The back key (Escape) went down during this frame.
     bool BackKeyWentDown() const { return back_; }
     // The window asked to close during this frame.

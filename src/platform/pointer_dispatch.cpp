@@ -63,20 +63,20 @@ SceneObject* PointerDispatch::FrontObject(Engine& engine, Vec2 point) {
     return front;
 }
 
-void PointerDispatch::Send(Call call, SceneObject& object) {
+void PointerDispatch::Send(Call call, SceneObject& object, const PointerEvent& pointer) {
     std::vector<Ref<Component>> targets;
     for (const auto& owned : object.Components()) targets.emplace_back(owned.get());
     for (const Ref<Component>& target : targets) {
         if (!target || !target->Enabled() || !object.ActiveInHierarchy()) continue;
         switch (call) {
             case Call::Down:
-                target->OnPointerDown();
+                target->OnPointerDown(pointer);
                 break;
             case Call::Drag:
-                target->OnPointerDrag();
+                target->OnPointerDrag(pointer);
                 break;
             case Call::Up:
-                target->OnPointerUp();
+                target->OnPointerUp(pointer);
                 break;
         }
     }
@@ -90,30 +90,32 @@ void PointerDispatch::Reset() {
 
 void PointerDispatch::Step(Engine& engine) {
     const Input& input = engine.GetInput();
-    const Vec2 point = engine.MainCamera().ScreenToWorld(input.PointerScreenPosition()).XY();
+    const Vec2 screen = input.PointerScreenPosition();
+    const PointerEvent pointer{engine.MainCamera().ScreenToWorld(screen), screen};
+    const Vec2 point = pointer.world.XY();
     const bool held = pressedObject_ || pressedUiOwner_;
 
     if (held && input.PointerDown() && !input.PointerWentDown()) {
-        if (pressedUiOwner_ && pressedUiOwner_->IsActiveAndEnabled()) pressedUi_->OnUiDrag(point);
-        if (pressedObject_ && pressedObject_->ActiveInHierarchy()) Send(Call::Drag, *pressedObject_);
+        if (pressedUiOwner_ && pressedUiOwner_->IsActiveAndEnabled()) pressedUi_->OnUiDrag(pointer);
+        if (pressedObject_ && pressedObject_->ActiveInHierarchy()) Send(Call::Drag, *pressedObject_, pointer);
     }
     if (input.PointerWentDown()) {
         Reset();
         if (UiPressTarget* ui = TopUiTarget(engine, point, pressedUiOwner_)) {
             pressedUi_ = ui;
-            ui->OnUiPress(point);
+            ui->OnUiPress(pointer);
         } else if (SceneObject* object = FrontObject(engine, point)) {
             pressedObject_ = object;
-            Send(Call::Down, *object);
+            Send(Call::Down, *object, pointer);
         }
     }
-    if (input.PointerReleasedThisFrame()) {
+    if (input.PointerWentUp()) {
         if (pressedUiOwner_) {
             Ref<Component> top;
             UiPressTarget* over = TopUiTarget(engine, point, top);
-            pressedUi_->OnUiRelease(point, over == pressedUi_);
+            pressedUi_->OnUiRelease(pointer, over == pressedUi_);
         }
-        if (pressedObject_ && pressedObject_->ActiveInHierarchy()) Send(Call::Up, *pressedObject_);
+        if (pressedObject_ && pressedObject_->ActiveInHierarchy()) Send(Call::Up, *pressedObject_, pointer);
         Reset();
     }
 }

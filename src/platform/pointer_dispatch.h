@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "math.h"
+#include "pointer_event.h"
 #include "ref.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ public:
 
 private:
     enum class Call { Down, Drag, Up };
-    static void Send(Call call, SceneObject& object);
+    static void Send(Call call, SceneObject& object, const PointerEvent& pointer);
     static UiPressTarget* TopUiTarget(Engine& engine, Vec2 point, Ref<Component>& owner);
     static SceneObject* FrontObject(Engine& engine, Vec2 point);
 

@@ -1,6 +1,6 @@
 // PressArea: makes its object pressable. The frame's pointer step sends the press, the drag of every
 // later frame while the pointer stays down, and the release to every enabled component of the object
-// (Component::OnPointerDown / OnPointerDrag / OnPointerUp).
+// (Component::OnPointerDown / OnPointerDrag / OnPointerUp, each with the pointer's PointerEvent).
 //
 // Which object gets a press, decided once when the pointer goes down:
 //   1. a UI element that takes presses (buttons, sliders, blocking images) under the pointer wins;

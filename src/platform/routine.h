@@ -8,13 +8,18 @@
 //   component.StartRoutine(Blink(light));
 //
 // A Routine does nothing until a component starts it; it then runs at once up to its first wait.
-// Waits resume in the frame's routine step (after frame handling):
-//   WaitScaled{s}   the first frame at which s game seconds have passed since the wait began (s = 0: next
-//   frame) WaitRealtime{s} the same in real (unscaled) seconds, so it goes on while the time scale is 0
-//   NextFrame{}     the next frame, whatever the time scale
-//   co_await Sub()  runs the routine Sub to its end inside this one
+// Waits resume in the frame's routine step (after frame handling), never in the frame they began:
+//   WaitScaled{s}          the first frame at which s game seconds have passed since the wait began
+//                          (s = 0: next frame)
+//   WaitRealtime{s}        the same in real (unscaled) seconds, so it goes on while the time scale is 0
+//   NextFrame{}            the next frame, whatever the time scale
+//   WaitUntil{predicate}   the first frame whose routine step finds predicate() true; checked every
+//                          frame, whatever the time scale (it is not a clock wait)
+//   WaitForClip{animator}  until the animator plays no clip (animator.h)
+//   co_await Sub()         runs the routine Sub to its end inside this one
 // A routine belongs to the component that started it and ends, never to resume, when that component's
-// object is deactivated or destroyed, or the scene ends.
+// object is deactivated or destroyed, the scene ends, or the component stops it by the RoutineId that
+// StartRoutine returned (Component::IsRoutineRunning tells whether it is still going).
 // Write routines as functions or member functions and pass what they need as parameters: a lambda's
 // captures live in the lambda object, which is gone long before the routine's first wait is over.
 #pragma once
@@ -22,6 +27,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace platform {
@@ -30,7 +36,7 @@ class Routine;
 
 namespace detail {
 
-enum class WaitKind { None, Scaled, Realtime, NextFrame, Child };
+enum class WaitKind { None, Scaled, Realtime, NextFrame, Until, Child };
 
 struct RoutinePromise;
 using RoutineHandle = std::coroutine_handle<RoutinePromise>;
@@ -38,7 +44,8 @@ using RoutineHandle = std::coroutine_handle<RoutinePromise>;
 struct RoutinePromise {
     WaitKind wait = WaitKind::None;
     double seconds = 0;
-    RoutineHandle child;  // the sub-routine this one awaits
+    std::function<bool()> until;  // the condition of a WaitUntil
+    RoutineHandle child;          // the sub-routine this one awaits
     std::exception_ptr error;
 
     Routine get_return_object() noexcept;
@@ -118,6 +125,19 @@ using WaitScaled = detail::ClockWait<detail::WaitKind::Scaled>;
 using WaitRealtime = detail::ClockWait<detail::WaitKind::Realtime>;
 // Waits until the next frame.
 struct NextFrame : detail::ClockWait<detail::WaitKind::NextFrame> {};
+
+// Waits until `predicate` holds, checked in the routine step of every later frame, also while the time
+// scale is 0. The predicate lives with the wait, so it may capture the routine's own locals by reference.
+struct WaitUntil {
+    std::function<bool()> predicate;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(detail::RoutineHandle h) {
+        h.promise().wait = detail::WaitKind::Until;
+        h.promise().until = std::move(predicate);
+    }
+    void await_resume() const noexcept {}
+};
 
 // Identifies a started routine so it can be stopped.
 struct RoutineId {

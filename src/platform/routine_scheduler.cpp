@@ -38,6 +38,7 @@ void RoutineScheduler::Advance(Entry& entry) {
     while (!entry.stopped) {
         detail::RoutineHandle leaf = entry.stack.back();
         leaf.promise().wait = detail::WaitKind::None;
+        leaf.promise().until = nullptr;
         leaf.resume();
         if (entry.stopped) break;
         if (leaf.promise().error) {
@@ -81,6 +82,8 @@ bool RoutineScheduler::IsDue(const Entry& entry) const {
             return clock_.Time() - entry.waitStartTime + kTimeSlack >= promise.seconds;
         case detail::WaitKind::Realtime:
             return clock_.RealTime() - entry.waitStartRealTime + kTimeSlack >= promise.seconds;
+        case detail::WaitKind::Until:
+            return !promise.until || promise.until();
         case detail::WaitKind::NextFrame:
         case detail::WaitKind::None:
             return true;

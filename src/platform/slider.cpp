@@ -71,13 +71,13 @@ bool Slider::TakesPressAt(Vec2 world) const {
     return Contains(Object().GetComponent<RectTransform>(), world) || Contains(handle_.Get(), world);
 }
 
-void Slider::OnUiPress(Vec2 world) {
+void Slider::OnUiPress(const PointerEvent& pointer) {
     held_ = true;
-    if (interactable) SetValue(ValueAt(world));
+    if (interactable) SetValue(ValueAt(pointer.world.XY()));
 }
 
-void Slider::OnUiDrag(Vec2 world) {
-    if (held_ && interactable) SetValue(ValueAt(world));
+void Slider::OnUiDrag(const PointerEvent& pointer) {
+    if (held_ && interactable) SetValue(ValueAt(pointer.world.XY()));
 }
 
 void Slider::Inspect(Inspector& inspector) const {

@@ -48,9 +48,9 @@ public:
     void RemoveAllValueChangedListeners() { listeners_.clear(); }
 
     bool TakesPressAt(Vec2 world) const override;
-    void OnUiPress(Vec2 world) override;
-    void OnUiDrag(Vec2 world) override;
-    void OnUiRelease(Vec2, bool) override { held_ = false; }
+    void OnUiPress(const PointerEvent& pointer) override;
+    void OnUiDrag(const PointerEvent& pointer) override;
+    void OnUiRelease(const PointerEvent&, bool) override { held_ = false; }
 
     // value, interactable, takesPresses.
     void Inspect(Inspector& inspector) const override;

@@ -1,5 +1,6 @@
 // Baked sound clips: file format, soft-edged effects, seamless music loops and narration placed inside
-// the timing tables' segments. Reads the baked assets folder; the tables are the bake's own.
+// the segments of the vocabulary's timing tables, the same rows the game plays. Reads the baked assets
+// folder.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/bake/audio/narration_timings.h"
+#include "../../tools/bake/audio/narration_script.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using bake::audio::kNarrationScripts;
 using bake::audio::NarrationRow;
 using bake::audio::NarrationScript;
 
 const fs::path kAudioDir = fs::path(PLAYROOM_TEST_ASSETS_DIR) / "audio";
 constexpr int kRate = 48000;
+const std::vector<NarrationScript> kNarrationScripts = bake::audio::NarrationScripts();
 
 // --- Reading the baked files ---------------------------------------------------------------------------
 
@@ -227,7 +228,8 @@ struct NarrationUnderTest {
 std::optional<NarrationUnderTest> LoadNarration(const NarrationScript& script) {
     std::optional<Wav> wav = ReadWav(kAudioDir / (std::string(script.clipName) + ".wav"));
     const nlohmann::json index = ReadIndex();
-    const nlohmann::json* entry = index.is_discarded() ? nullptr : FindClip(index, script.clipName);
+    const nlohmann::json* entry =
+        index.is_discarded() ? nullptr : FindClip(index, std::string(script.clipName));
     if (!wav || entry == nullptr || !entry->contains("segments")) return std::nullopt;
     NarrationUnderTest narration{.wav = std::move(*wav), .spans = {}, .levels = {}};
     narration.levels = WindowRms(narration.wav);
@@ -244,7 +246,7 @@ std::optional<NarrationUnderTest> LoadNarration(const NarrationScript& script) {
 // Each narration clip is read once for all the tests that look at it.
 const std::optional<NarrationUnderTest>& Narration(const NarrationScript& script) {
     static std::map<std::string, std::optional<NarrationUnderTest>> loaded;
-    auto [entry, isNew] = loaded.try_emplace(script.clipName);
+    auto [entry, isNew] = loaded.try_emplace(std::string(script.clipName));
     if (isNew) entry->second = LoadNarration(script);
     return entry->second;
 }
@@ -264,7 +266,7 @@ TEST(BakedNarration, EachItemIsSpokenInItsOwnSegmentAwayFromItsNeighbours) {
             SCOPED_TRACE("row " + std::to_string(i));
             const NarrationRow& row = script.rows[i];
             const auto& span = narration->spans[i];
-            ASSERT_EQ(span.has_value(), row.text != nullptr);
+            ASSERT_EQ(span.has_value(), !row.text.empty());
             if (!span) continue;
             EXPECT_GE(span->first, row.start - kTolerance);
             EXPECT_LE(span->second, row.end + kTolerance);
@@ -326,7 +328,7 @@ TEST(BakedNarration, RowsWithoutAnItemAreSilentAndTheClipOutlastsTheLastRow) {
         double lastEnd = 0;
         for (const NarrationRow& row : script.rows) {
             lastEnd = std::max(lastEnd, row.end);
-            if (row.text != nullptr || !HasRowSegment(row)) continue;
+            if (!row.text.empty() || !HasRowSegment(row)) continue;
             for (std::size_t w = 0; w < levels.size(); ++w) {
                 const double start = static_cast<double>(w) * kWindowSeconds;
                 if (start >= row.start && start + kWindowSeconds <= row.end) {

@@ -1,35 +1,15 @@
 // Every index.json of the baked sprites is well-formed, matches its PNG files and lists them in
-// natural name order ("2" before "10"), the order the game's resource store returns.
-#include <cctype>
+// natural name order ("2" before "10"): the platform's own order, the one the game's resource store
+// returns.
 #include <gtest/gtest.h>
 #include <set>
 
+#include "platform/natural_order.h"
 #include "sprite_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Natural order written independently of the bake tool: digit runs compare by value.
-bool NaturalBefore(const std::string& a, const std::string& b) {
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const bool da = std::isdigit(static_cast<unsigned char>(a[i])),
-                   db = std::isdigit(static_cast<unsigned char>(b[j]));
-        if (da && db) {
-            unsigned long long x = 0, y = 0;
-            while (i < a.size() && std::isdigit(static_cast<unsigned char>(a[i])))
-                x = x * 10 + static_cast<unsigned>(a[i++] - '0');
-            while (j < b.size() && std::isdigit(static_cast<unsigned char>(b[j])))
-                y = y * 10 + static_cast<unsigned>(b[j++] - '0');
-            if (x != y) return x < y;
-        } else {
-            if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
-            ++i, ++j;
-        }
-    }
-    return a.size() - i < b.size() - j;
-}
 
 std::vector<fs::path> IndexFiles() {
     std::vector<fs::path> files;
@@ -37,13 +17,6 @@ std::vector<fs::path> IndexFiles() {
         if (e.is_regular_file() && e.path().filename() == "index.json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     return files;
-}
-
-TEST(NaturalOrder, ComparesDigitRunsByValue) {
-    EXPECT_TRUE(NaturalBefore("2", "10"));
-    EXPECT_TRUE(NaturalBefore("9_cat", "10_gift"));
-    EXPECT_FALSE(NaturalBefore("10", "2"));
-    EXPECT_TRUE(NaturalBefore("A", "B"));
 }
 
 TEST(SpriteIndex, EveryFolderHasOne) {
@@ -83,7 +56,8 @@ TEST(SpriteIndex, IsWellFormedAndMatchesTheFiles) {
                 EXPECT_LE(v.get<double>(), 1.0) << where << " " << name;
             }
             if (!previous.empty()) {
-                EXPECT_TRUE(NaturalBefore(previous, name)) << where << ": " << previous << " then " << name;
+                EXPECT_TRUE(platform::NaturalLess(previous, name))
+                    << where << ": " << previous << " then " << name;
             }
             previous = name;
             listed.insert(name + ".png");

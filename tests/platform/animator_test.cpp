@@ -25,7 +25,7 @@ public:
     int presses = 0;
 
 protected:
-    void OnPointerDown() override { ++presses; }
+    void OnPointerDown(const PointerEvent&) override { ++presses; }
 };
 
 // Moves its object by `step` every frame handling, as game code moving a balloon does.

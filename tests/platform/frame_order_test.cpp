@@ -33,9 +33,9 @@ protected:
     void OnTriggerEnter(TriggerArea&) override { Note("enter"); }
     void OnTriggerStay(TriggerArea&) override { Note("stay"); }
     void OnTriggerExit(TriggerArea&) override { Note("exit"); }
-    void OnPointerDown() override { Note("down"); }
-    void OnPointerDrag() override { Note("drag"); }
-    void OnPointerUp() override { Note("up"); }
+    void OnPointerDown(const PointerEvent&) override { Note("down"); }
+    void OnPointerDrag(const PointerEvent&) override { Note("drag"); }
+    void OnPointerUp(const PointerEvent&) override { Note("up"); }
 
 private:
     Routine Tick() {

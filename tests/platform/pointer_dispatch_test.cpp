@@ -18,33 +18,44 @@ using testing::HeadlessTest;
 
 using Journal = std::vector<std::string>;
 
+// The calls heard, in order, and the pointer each one came with.
+struct Heard {
+    Journal calls;
+    std::vector<PointerEvent> pointers;
+
+    void Note(std::string call, const PointerEvent& pointer) {
+        calls.push_back(std::move(call));
+        pointers.push_back(pointer);
+    }
+};
+
 // Writes the pointer calls its object hears into the journal.
 class PointerRecorder : public Component {
 public:
-    explicit PointerRecorder(Journal& journal) : journal_(journal) {}
+    explicit PointerRecorder(Heard& heard) : heard_(heard) {}
 
 protected:
-    void OnPointerDown() override { journal_.push_back(Object().Name() + ":down"); }
-    void OnPointerDrag() override { journal_.push_back(Object().Name() + ":drag"); }
-    void OnPointerUp() override { journal_.push_back(Object().Name() + ":up"); }
+    void OnPointerDown(const PointerEvent& p) override { heard_.Note(Object().Name() + ":down", p); }
+    void OnPointerDrag(const PointerEvent& p) override { heard_.Note(Object().Name() + ":drag", p); }
+    void OnPointerUp(const PointerEvent& p) override { heard_.Note(Object().Name() + ":up", p); }
 
 private:
-    Journal& journal_;
+    Heard& heard_;
 };
 
 // A UI element over the left half of the play field (or taking no press at all).
 class UiPanel : public Component, public UiPressTarget {
 public:
-    UiPanel(Journal& journal, bool takesPresses) : journal_(journal), takesPresses_(takesPresses) {}
+    UiPanel(Heard& heard, bool takesPresses) : heard_(heard), takesPresses_(takesPresses) {}
     bool TakesPressAt(Vec2 world) const override { return takesPresses_ && world.x < 0; }
-    void OnUiPress(Vec2) override { journal_.push_back("ui:press"); }
-    void OnUiDrag(Vec2) override { journal_.push_back("ui:drag"); }
-    void OnUiRelease(Vec2, bool over) override {
-        journal_.push_back(over ? "ui:release-over" : "ui:release-off");
+    void OnUiPress(const PointerEvent& p) override { heard_.Note("ui:press", p); }
+    void OnUiDrag(const PointerEvent& p) override { heard_.Note("ui:drag", p); }
+    void OnUiRelease(const PointerEvent& p, bool over) override {
+        heard_.Note(over ? "ui:release-over" : "ui:release-off", p);
     }
 
 private:
-    Journal& journal_;
+    Heard& heard_;
     bool takesPresses_;
 };
 
@@ -56,7 +67,7 @@ protected:
         SceneObject& o = engine().CreateObject(name);
         o.SetLocalPosition({x, 0, z});
         o.AddComponent<PressArea>(AreaShape::Box({2, 2}));
-        o.AddComponent<PointerRecorder>(journal_);
+        o.AddComponent<PointerRecorder>(heard_);
         if (order) o.AddComponent<SpriteRenderer>().sortingOrder = *order;
         return o;
     }
@@ -67,7 +78,8 @@ protected:
         Step();
     }
 
-    Journal journal_;
+    Heard heard_;
+    Journal& journal_ = heard_.calls;
 };
 
 TEST_F(PointerDispatchTest, PressGoesToTheObjectDrawnOnTop) {
@@ -120,7 +132,7 @@ TEST_F(PointerDispatchTest, PressGoesToTheObjectDrawnOnTop) {
         for (SceneObject* root : engine().Roots()) engine().Destroy(root);
         Step();
         for (const Body& body : c.bodies) body.tweak(AddPressable(body.name, 0, body.z, body.order));
-        journal_.clear();
+        heard_ = {};
         Tap(c.at);
         const Journal expected = c.winner.empty() ? Journal{} : Journal{c.winner + ":down", c.winner + ":up"};
         EXPECT_EQ(journal_, expected);
@@ -129,13 +141,13 @@ TEST_F(PointerDispatchTest, PressGoesToTheObjectDrawnOnTop) {
 
 TEST_F(PointerDispatchTest, UiThatTakesPressesBlocksTheWorld) {
     AddPressable("piece");  // -1..1, its left half under the panel
-    engine().CreateObject("panel").AddComponent<UiPanel>(journal_, true);
-    engine().CreateObject("label").AddComponent<UiPanel>(journal_, false);
+    engine().CreateObject("panel").AddComponent<UiPanel>(heard_, true);
+    engine().CreateObject("label").AddComponent<UiPanel>(heard_, false);
 
     Tap({-0.5f, 0});
     EXPECT_EQ(journal_, (Journal{"ui:press", "ui:release-over"}));
 
-    journal_.clear();
+    heard_ = {};
     PointerDown({-0.5f, 0});
     Step();
     PointerMove({0.5f, 0});
@@ -144,24 +156,54 @@ TEST_F(PointerDispatchTest, UiThatTakesPressesBlocksTheWorld) {
     Step();
     EXPECT_EQ(journal_, (Journal{"ui:press", "ui:drag", "ui:release-off"}));
 
-    journal_.clear();
+    heard_ = {};
     Tap({0.5f, 0});  // right of the panel: the world's
     EXPECT_EQ(journal_, (Journal{"piece:down", "piece:up"}));
 }
 
-TEST_F(PointerDispatchTest, DragsEveryFrameWhileHeldAndReleasesToThePressedObject) {
+// Frame by frame: who hears the pointer, and that every call carries the pointer's play-field point
+// and screen pixel of that frame, for world objects and UI alike.
+TEST_F(PointerDispatchTest, EachFrameTheHeldTargetHearsWhereThePointerIs) {
     AddPressable("piece", 0);
     AddPressable("other", 6);
-    PointerDown({0, 0});
-    Step();
-    Step();               // held still
-    PointerMove({8, 4});  // far off its area
-    Step();
-    PointerMove({6, 0});  // over the other object
-    Step();
-    PointerUp({6, 0});
-    Step();
-    EXPECT_EQ(journal_, (Journal{"piece:down", "piece:drag", "piece:drag", "piece:drag", "piece:up"}));
+    engine().CreateObject("panel").AddComponent<UiPanel>(heard_, true);  // over x < 0
+    enum class Does { Nothing, Down, Move, Up };
+    struct Frame {
+        const char* what;
+        Does does;
+        Vec2 at;  // where the pointer is this frame
+        Journal heard;
+    };
+    const Frame frames[] = {
+        {"press on the piece", Does::Down, {0.5f, 0.25f}, {"piece:down"}},
+        {"held still: a drag every frame", Does::Nothing, {0.5f, 0.25f}, {"piece:drag"}},
+        {"far off its area", Does::Move, {8, 4}, {"piece:drag"}},
+        {"over the other object", Does::Move, {6, 0}, {"piece:drag"}},
+        {"released over the other", Does::Up, {6, 0.5f}, {"piece:up"}},
+        {"up: nothing more", Does::Nothing, {6, 0.5f}, {}},
+        {"press off every area", Does::Down, {3, 3}, {}},
+        {"its drag goes nowhere", Does::Move, {6, 0}, {}},
+        {"its release goes nowhere", Does::Up, {6, 0}, {}},
+        {"press on the panel over the piece", Does::Down, {-0.5f, 0}, {"ui:press"}},
+        {"the panel hears the drag", Does::Move, {0.5f, 0}, {"ui:drag"}},
+        {"and the release off it", Does::Up, {0.75f, 0}, {"ui:release-off"}},
+    };
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.what);
+        heard_ = {};
+        if (frame.does == Does::Down) PointerDown(frame.at);
+        if (frame.does == Does::Move) PointerMove(frame.at);
+        if (frame.does == Does::Up) PointerUp(frame.at);
+        Step();
+        EXPECT_EQ(journal_, frame.heard);
+        const Vec2 pixel = engine().MainCamera().WorldToScreen({frame.at.x, frame.at.y, 0});
+        for (const PointerEvent& pointer : heard_.pointers) {
+            EXPECT_NEAR(pointer.world.x, frame.at.x, 1e-4f);
+            EXPECT_NEAR(pointer.world.y, frame.at.y, 1e-4f);
+            EXPECT_EQ(pointer.world.z, 0);
+            EXPECT_EQ(pointer.screen, pixel);
+        }
+    }
 }
 
 TEST_F(PointerDispatchTest, NothingGoesToAPressedObjectOnceGone) {
@@ -177,7 +219,7 @@ TEST_F(PointerDispatchTest, NothingGoesToAPressedObjectOnceGone) {
         SCOPED_TRACE(c.what);
         for (SceneObject* root : engine().Roots()) engine().Destroy(root);
         Step();
-        journal_.clear();
+        heard_ = {};
         SceneObject& piece = AddPressable("piece");
         PointerDown({0, 0});
         Step();

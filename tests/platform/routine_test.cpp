@@ -1,8 +1,11 @@
-// Timed routines: waits on each clock, the time scale, ownership and sub-routines.
+// Timed routines: waits on each clock and on conditions, the time scale, ownership, stopping by id and
+// sub-routines.
 #include <string>
 #include <vector>
 
 #include "headless_fixture.h"
+#include "platform/animation_clips.h"
+#include "platform/animator.h"
 
 namespace platform {
 namespace {
@@ -194,6 +197,104 @@ TEST_F(Routines, StopEndsOneAndInactiveObjectsStartNone) {
     Step(2);
     EXPECT_EQ(ran, 0);
     EXPECT_TRUE(engine().GetLog().Contains("routine not started"));
+}
+
+Routine CountWhenTrue(const bool& condition, int& counter) {
+    co_await WaitUntil{[&condition] { return condition; }};
+    ++counter;
+}
+
+TEST_F(Routines, WaitUntilResumesInTheFirstFrameTheConditionHoldsWhateverTheTimeScale) {
+    struct Case {
+        const char* name;
+        float timeScale;
+        int framesFalse;  // frames stepped before the condition turns true
+    };
+    const Case cases[] = {
+        {"true at once: still waits for the next frame", 1, 0},
+        {"true later", 1, 5},
+        {"true later while paused", 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine().Time().SetTimeScale(c.timeScale);
+        bool condition = c.framesFalse == 0;
+        int resumed = 0;
+        host.StartRoutine(CountWhenTrue(condition, resumed));
+        EXPECT_EQ(resumed, 0);
+        Step(c.framesFalse);
+        EXPECT_EQ(resumed, 0);
+        condition = true;
+        Step();
+        EXPECT_EQ(resumed, 1);
+        Step(2);
+        EXPECT_EQ(resumed, 1);
+    }
+    engine().Time().SetTimeScale(1);
+}
+
+Routine NoteAfterClip(const Animator& animator, std::uint64_t& frame, const Clock& clock) {
+    co_await WaitForClip{animator};
+    frame = clock.FrameCount();
+}
+
+TEST_F(Routines, WaitForClipResumesTheFrameAfterTheClipEndsOrItsAnimatorIsGone) {
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused (the animator plays on unscaled time)" : "time scale 1");
+        SceneObject& object = engine().CreateObject("animated");
+        auto& animator = object.AddComponent<Animator>();
+        animator.AddClip("show", clips::PopIn(0.35f));
+        Step();
+        engine().Time().SetTimeScale(paused ? 0 : 1);
+        animator.SetTrigger("show");
+        std::uint64_t resumedAt = 0;
+        host.StartRoutine(NoteAfterClip(animator, resumedAt, engine().Time()));
+        std::uint64_t endedAt = 0;
+        for (int i = 0; i < 60 && endedAt == 0; ++i) {
+            Step();
+            EXPECT_EQ(resumedAt, 0u) << "not before the clip has ended";
+            if (!animator.IsPlaying()) endedAt = engine().Time().FrameCount();
+        }
+        ASSERT_NE(endedAt, 0u);
+        EXPECT_GE(endedAt, 21u) << "0.35 s of frames";
+        Step();
+        EXPECT_EQ(resumedAt, endedAt + 1);
+        engine().Time().SetTimeScale(1);
+
+        animator.SetTrigger("show");
+        resumedAt = 0;
+        host.StartRoutine(NoteAfterClip(animator, resumedAt, engine().Time()));
+        Step();
+        engine().Destroy(&object);
+        Step(2);
+        EXPECT_NE(resumedAt, 0u) << "a destroyed animator plays nothing";
+    }
+}
+
+TEST_F(Routines, ARoutineStoppedByItsIdNeverResumesAndIsNoLongerRunning) {
+    int steps = 0;
+    bool condition = false;
+    int resumed = 0;
+    const RoutineId counting = host.StartRoutine(CountEveryFrame(steps));
+    const RoutineId waiting = host.StartRoutine(CountWhenTrue(condition, resumed));
+    int ran = 0;
+    const RoutineId finished = host.StartRoutine(CountAfterScaled(0, ran));
+    EXPECT_TRUE(host.IsRoutineRunning(counting));
+    EXPECT_TRUE(host.IsRoutineRunning(waiting));
+    Step(2);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(host.IsRoutineRunning(finished)) << "ended by itself";
+    host.StopRoutine(finished);  // harmless
+
+    host.StopRoutine(counting);
+    host.StopRoutine(waiting);
+    EXPECT_FALSE(host.IsRoutineRunning(counting));
+    EXPECT_FALSE(host.IsRoutineRunning(waiting));
+    condition = true;
+    Step(3);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(resumed, 0) << "its condition came true after the stop";
+    EXPECT_FALSE(host.IsRoutineRunning(RoutineId{})) << "the id of a routine that never started";
 }
 
 Routine ThrowNextFrame() {

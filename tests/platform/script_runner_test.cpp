@@ -42,20 +42,17 @@ protected:
         GetEngine().GetLog().Info("Handle started");
     }
     void Update() override { backs += GetEngine().GetInput().BackKeyWentDown() ? 1 : 0; }
-    void OnPointerDown() override {
+    void OnPointerDown(const PointerEvent& pointer) override {
         ++downs;
-        offset_ = Object().Position() - Pointer();
+        offset_ = Object().Position() - pointer.world;
     }
-    void OnPointerDrag() override {
+    void OnPointerDrag(const PointerEvent& pointer) override {
         ++drags;
-        Object().SetPosition(Pointer() + offset_);
+        Object().SetPosition(pointer.world + offset_);
     }
-    void OnPointerUp() override { ++ups; }
+    void OnPointerUp(const PointerEvent&) override { ++ups; }
 
 private:
-    Vec3 Pointer() const {
-        return GetEngine().MainCamera().ScreenToWorld(GetEngine().GetInput().PointerScreenPosition());
-    }
     Vec3 offset_{};
 };
 

@@ -18,7 +18,7 @@ public:
     int presses = 0;
 
 protected:
-    void OnPointerDown() override { ++presses; }
+    void OnPointerDown(const PointerEvent&) override { ++presses; }
 };
 
 class UiTest : public HeadlessTest {

@@ -5,6 +5,14 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <optional>
+
+#include "platform/natural_order.h"
+#include "vocabulary/animals.h"
+#include "vocabulary/fruits.h"
+#include "vocabulary/puzzles.h"
+#include "vocabulary/shapes.h"
+#include "vocabulary/words.h"
 
 namespace bake {
 
@@ -16,43 +24,50 @@ struct Picture {
     const char* shows;
 };
 
-constexpr std::array<const char*, 8> kShapes{"CIRCLE",    "CRESCENT", "HEART", "PENTAGON",
-                                             "RECTANGLE", "SQUARE",   "STAR",  "TRIANGLE"};
+// What a picture shows, drawn from one emoji (0: a vector recipe instead).
+struct Art {
+    char32_t emoji;
+    const char* shows;
+};
 
-// Word pictures in word-index order (the word game); 18, 24 and 29 belong to no word.
-constexpr std::array<Picture, 32> kWords{{
-    {"0_dog", 0x1F415, "a dog"},
-    {"1_jaguar", 0x1F406, "a jaguar (spotted big cat)"},
-    {"2_moon", 0x1F315, "a full moon"},
-    {"3_cloud", 0x2601, "a cloud"},
-    {"4_star", 0x2B50, "a star"},
-    {"5_koala", 0x1F428, "a koala"},
-    {"6_sun", 0x2600, "the sun"},
-    {"7_crescent", 0x1F319, "a crescent moon"},
-    {"8_lion", 0x1F981, "a lion"},
-    {"9_cat", 0x1F408, "a cat"},
-    {"10_gift", 0x1F381, "a gift"},
-    {"11_bee", 0x1F41D, "a bee"},
-    {"12_tree", 0x1F333, "a tree"},
-    {"13_snowman", 0x26C4, "a snowman"},
-    {"14_deer", 0x1F98C, "a deer"},
-    {"15_sock", 0x1F9E6, "socks"},
-    {"16_starfish", 0, "a starfish (vector recipe)"},
-    {"17_apple", 0x1F34E, "an apple"},
-    {"18_ball", 0x26BD, "a ball (no word uses it)"},
-    {"19_ant", 0x1F41C, "an ant"},
-    {"20_zebra", 0x1F993, "a zebra"},
-    {"21_kettle", 0x1FAD6, "a kettle (teapot)"},
-    {"22_elephant", 0x1F418, "an elephant"},
-    {"23_monkey", 0x1F412, "a monkey"},
-    {"24_kite", 0x1FA81, "a kite (no word uses it)"},
-    {"25_glass", 0x1F95B, "a glass of milk"},
-    {"26_jar", 0x1FAD9, "a jar"},
-    {"27_basket", 0x1F9FA, "a basket"},
-    {"28_mushroom", 0x1F344, "a mushroom"},
-    {"29_hat", 0x1F452, "a sun hat (no word uses it)"},
-    {"30_fish", 0x1F41F, "a fish"},
-    {"31_carrot", 0x1F955, "a carrot"},
+// Word pictures in word-index order; a picture no word uses has its own name (`spare`).
+struct WordPicture {
+    const char* spare;
+    Art art;
+};
+constexpr std::array<WordPicture, vocabulary::kWordPictureCount> kWordPictures{{
+    {nullptr, {0x1F415, "a dog"}},
+    {nullptr, {0x1F406, "a jaguar (spotted big cat)"}},
+    {nullptr, {0x1F315, "a full moon"}},
+    {nullptr, {0x2601, "a cloud"}},
+    {nullptr, {0x2B50, "a star"}},
+    {nullptr, {0x1F428, "a koala"}},
+    {nullptr, {0x2600, "the sun"}},
+    {nullptr, {0x1F319, "a crescent moon"}},
+    {nullptr, {0x1F981, "a lion"}},
+    {nullptr, {0x1F408, "a cat"}},
+    {nullptr, {0x1F381, "a gift"}},
+    {nullptr, {0x1F41D, "a bee"}},
+    {nullptr, {0x1F333, "a tree"}},
+    {nullptr, {0x26C4, "a snowman"}},
+    {nullptr, {0x1F98C, "a deer"}},
+    {nullptr, {0x1F9E6, "socks"}},
+    {nullptr, {0, "a starfish (vector recipe)"}},
+    {nullptr, {0x1F34E, "an apple"}},
+    {"ball", {0x26BD, "a ball (no word uses it)"}},
+    {nullptr, {0x1F41C, "an ant"}},
+    {nullptr, {0x1F993, "a zebra"}},
+    {nullptr, {0x1FAD6, "a kettle (teapot)"}},
+    {nullptr, {0x1F418, "an elephant"}},
+    {nullptr, {0x1F412, "a monkey"}},
+    {"kite", {0x1FA81, "a kite (no word uses it)"}},
+    {nullptr, {0x1F95B, "a glass of milk"}},
+    {nullptr, {0x1FAD9, "a jar"}},
+    {nullptr, {0x1F9FA, "a basket"}},
+    {nullptr, {0x1F344, "a mushroom"}},
+    {"hat", {0x1F452, "a sun hat (no word uses it)"}},
+    {nullptr, {0x1F41F, "a fish"}},
+    {nullptr, {0x1F955, "a carrot"}},
 }};
 
 // Five rounds of five: fruits, pets, vehicles, toys, sweets (the pairs game takes them five at a time).
@@ -120,16 +135,17 @@ constexpr std::array<ColorSet, 7> kColorSets{{
        {"3_pumpkin", 0x1F383, "a pumpkin"}}}},
 }};
 
-constexpr std::array<Picture, 9> kFruits{{
-    {"apple", 0x1F34E, "an apple"},
-    {"banana", 0x1F34C, "a banana"},
-    {"cherries", 0x1F352, "cherries"},
-    {"grapes", 0x1F347, "grapes"},
-    {"lemon", 0x1F34B, "a lemon"},
-    {"orange", 0x1F34A, "an orange"},
-    {"peach", 0x1F351, "a peach"},
-    {"pear", 0x1F350, "a pear"},
-    {"strawberry", 0x1F353, "a strawberry"},
+// One picture per fruit kind, in the vocabulary's fruit order.
+constexpr std::array<Art, vocabulary::kFruits.size()> kFruitArt{{
+    {0x1F34E, "an apple"},
+    {0x1F34C, "a banana"},
+    {0x1F352, "cherries"},
+    {0x1F347, "grapes"},
+    {0x1F34B, "a lemon"},
+    {0x1F34A, "an orange"},
+    {0x1F351, "a peach"},
+    {0x1F350, "a pear"},
+    {0x1F353, "a strawberry"},
 }};
 
 // Counting icon objects: index k shows k + 1 of them.
@@ -146,86 +162,53 @@ constexpr std::array<Picture, 10> kCounting{{
     {"10", 0x1F438, "10 frogs"},
 }};
 
-struct AnimalKind {
-    const char* path;
-    int count;
+struct AnimalArt {
     std::array<char32_t, 2> emoji;  // face and whole body where the font has both
     const char* shows;
 };
 
-// Find the animals: each kind holds at least piecesCount distinct pictures (plain, with a balloon, crowned,
-// tilted with a flower, with a bow; face and body where the font has both); fillers are animals
-// that are none of the eight kinds.
-constexpr std::array<AnimalKind, 8> kAnimals{{
-    {"foxes", 5, {0x1F98A, 0x1F98A}, "a fox"},
-    {"giraffes", 4, {0x1F992, 0x1F992}, "a giraffe"},
-    {"horses", 4, {0x1F434, 0x1F40E}, "a horse"},
-    {"koalas", 4, {0x1F428, 0x1F428}, "a koala"},
-    {"lions", 4, {0x1F981, 0x1F981}, "a lion"},
-    {"racoons", 5, {0x1F99D, 0x1F99D}, "a raccoon"},
-    {"tigers", 4, {0x1F42F, 0x1F405}, "a tiger"},
-    {"zebras", 4, {0x1F993, 0x1F993}, "a zebra"},
+// Find the animals: each kind holds piecesCount distinct pictures (plain, with a balloon, crowned,
+// tilted with a flower, with a bow; face and body where the font has both), in AnimalType order after
+// the fillers.
+constexpr std::array<AnimalArt, vocabulary::kAnimals.size() - 1> kAnimalArt{{
+    {{0x1F98A, 0x1F98A}, "a fox"},
+    {{0x1F992, 0x1F992}, "a giraffe"},
+    {{0x1F434, 0x1F40E}, "a horse"},
+    {{0x1F428, 0x1F428}, "a koala"},
+    {{0x1F981, 0x1F981}, "a lion"},
+    {{0x1F99D, 0x1F99D}, "a raccoon"},
+    {{0x1F42F, 0x1F405}, "a tiger"},
+    {{0x1F993, 0x1F993}, "a zebra"},
 }};
 
-constexpr std::array<Picture, 5> kFillers{{
-    {"1", 0x1F438, "a frog"},
-    {"2", 0x1F427, "a penguin"},
-    {"3", 0x1F418, "an elephant"},
-    {"4", 0x1F422, "a turtle"},
-    {"5", 0x1F437, "a pig"},
+// Fillers are animals that are none of the kinds to find.
+constexpr std::array<Art, 5> kFillerArt{{
+    {0x1F438, "a frog"},
+    {0x1F427, "a penguin"},
+    {0x1F418, "an elephant"},
+    {0x1F422, "a turtle"},
+    {0x1F437, "a pig"},
 }};
+static_assert(kFillerArt.size() == static_cast<std::size_t>(vocabulary::kAnimals[0].piecesCount),
+              "one picture per filler");
 
-struct PuzzleDef {
-    const char* sheet;
+// The picture of each puzzle, in the vocabulary's play order: its animal and its sky.
+struct PuzzleArt {
     char32_t animal;
     GameColor sky;
-    std::array<std::pair<double, double>, 5> spots;  // finalPos of pieces "1" to "5" (PuzzleInfos)
 };
-
-constexpr std::array<PuzzleDef, 10> kPuzzles{{
-    {"Puzzle2_3_SpriteSheet",
-     0x1F422,
-     GameColor::BLUE,
-     {{{-1.66, 0.945}, {-0.376, 0.32}, {0.87, -0.15}, {1.75, -0.8}, {-0.58, -1.16}}}},
-    {"Puzzle2_1_SpriteSheet",
-     0x1F426,
-     GameColor::YELLOW,
-     {{{-1.081, 1.51}, {-0.97, -0.035}, {-0.18, 0.32}, {1.215, 1.17}, {0.89, -1.316}}}},
-    {"Puzzle11_1_SpriteSheet",
-     0x1F41D,
-     GameColor::PINK,
-     {{{-1.82, 0.99}, {-0.81, -0.8}, {0.97, -1.2}, {1.25, 0.81}, {-0.27, 1.31}}}},
-    {"Puzzle5_6_SpriteSheet",
-     0x1F412,
-     GameColor::GREEN,
-     {{{-0.52, 1.05}, {-1.21, -0.54}, {0.19, -0.32}, {1.24, 1.31}, {0.33, -1.55}}}},
-    {"Puzzle8_1_SpriteSheet",
-     0x1F992,
-     GameColor::BLUE,
-     {{{-1.5, 1.5}, {-0.69, 0.77}, {-0.64, -1.77}, {0.12, -0.931}, {1.38, -1.68}}}},
-    {"Puzzle7_4_SpriteSheet",
-     0x1F998,
-     GameColor::ORANGE,
-     {{{-1.23, 1.48}, {-0.74, 0.1}, {-0.2, -0.71}, {1.158, -0.94}, {-0.63, -1.99}}}},
-    {"Puzzle7_3_SpriteSheet",
-     0x1F42B,
-     GameColor::YELLOW,
-     {{{-1.82, 1.26}, {-0.68, 0.96}, {1.63, -0.525}, {-0.64, -1.17}, {-0.14, -0.23}}}},
-    {"Puzzle3_2_SpriteSheet",
-     0x1F408,
-     GameColor::PURPLE,
-     {{{-1.3, 1.53}, {-0.97, -0.22}, {-1.16, -1.49}, {0.31, -1.03}, {1.652, -1.9}}}},
-    {"Puzzle3_6_SpriteSheet",
-     0x1F410,
-     GameColor::GREEN,
-     {{{-1.53, 1.22}, {-1.12, 0.52}, {-0.57, -1.4}, {1.4, -0.87}, {0.34, -0.1}}}},
-    {"Puzzle4_5_SpriteSheet",
-     0x1F404,
-     GameColor::BLUE,
-     {{{-1.78, 0.69}, {-0.76, 0.16}, {-1.14, -0.9}, {0.47, -0.08}, {1.75, -0.13}}}},
+constexpr std::array<PuzzleArt, vocabulary::kPuzzles.size()> kPuzzleArt{{
+    {0x1F422, GameColor::BLUE},
+    {0x1F426, GameColor::YELLOW},
+    {0x1F41D, GameColor::PINK},
+    {0x1F412, GameColor::GREEN},
+    {0x1F992, GameColor::BLUE},
+    {0x1F998, GameColor::ORANGE},
+    {0x1F42B, GameColor::YELLOW},
+    {0x1F408, GameColor::PURPLE},
+    {0x1F410, GameColor::GREEN},
+    {0x1F404, GameColor::BLUE},
 }};
-constexpr std::array<const char*, 10> kPuzzleTitles{"a turtle",   "a bird",  "a bee", "a monkey", "a giraffe",
-                                                    "a kangaroo", "a camel", "a cat", "a goat",   "a cow"};
 
 struct Named {
     const char* name;
@@ -327,15 +310,16 @@ std::vector<Entry> Catalogue() {
         add("Sprites/counting/icons", num, icon.shows,
             [=](Context& c) { return CountingIcon(c, icon.emoji, n, 1.7); });
     }
-    for (const char* shape : kShapes) {
-        const std::string s = shape;
-        const double units = s == "RECTANGLE" ? 2.5 : 2.0;
+    for (const vocabulary::ShapeInfo& shape : vocabulary::kShapes) {
+        const std::string s(shape.name);
+        const Color fill = Display(shape.color);
+        const double units = shape.shape == vocabulary::GameShape::RECTANGLE ? 2.5 : 2.0;
         add("Sprites/shapes/solid", s, Lower(s) + ", solid piece in its GetShapeColor colour",
-            [=](Context&) { return Sprite{SolidPiece(ShapeMask(s, units), ShapeColor(s))}; });
+            [=](Context&) { return Sprite{SolidPiece(ShapeMask(s, units), fill)}; });
         add("Sprites/shapes/outline", s, "the outline the solid " + Lower(s) + " fits into",
             [=](Context&) { return Sprite{OutlineSlot(ShapeMask(s, units))}; });
         add("Sprites/pictures/shapes", s, Lower(s) + " for balloons",
-            [=](Context&) { return Sprite{SolidPiece(ShapeMask(s, units * 0.5), ShapeColor(s))}; });
+            [=](Context&) { return Sprite{SolidPiece(ShapeMask(s, units * 0.5), fill)}; });
     }
 
     // Balloons and bubbles.
@@ -362,9 +346,14 @@ std::vector<Entry> Catalogue() {
     add("Sprites/bubbles", "pop", "droplets of a popped bubble", [](Context&) { return BubblePop(); });
 
     // Picture sets the managers load by resource path.
-    for (const Picture& p : kWords)
-        add("Sprites/words/word_objects", p.name, p.shows,
-            [p](Context& c) { return p.emoji == 0 ? Starfish() : EmojiSticker(c, p.emoji, 2.4); });
+    for (int k = 0; k < vocabulary::kWordPictureCount; ++k) {
+        const WordPicture& p = kWordPictures[static_cast<std::size_t>(k)];
+        const std::optional<std::string_view> word = vocabulary::WordAt(k);
+        const std::string subject = word ? Lower(std::string(*word)) : p.spare;
+        const Art art = p.art;
+        add(std::string(vocabulary::kWordPicturesPath), std::to_string(k) + "_" + subject, art.shows,
+            [art](Context& c) { return art.emoji == 0 ? Starfish() : EmojiSticker(c, art.emoji, 2.4); });
+    }
     add("Sprites/words", "slot", "a letter slot: white, with a slate rim and a base line",
         [](Context&) { return LetterSlot(); });
     for (const Picture& p : kSimilar)
@@ -374,50 +363,63 @@ std::vector<Entry> Catalogue() {
         for (const Picture& p : set.pictures)
             add("Sprites/" + Lower(ColorName(set.color)), p.name, p.shows,
                 [p](Context& c) { return EmojiSticker(c, p.emoji, 1.5); });
-    for (const AnimalKind& kind : kAnimals)
-        for (int v = 0; v < kind.count; ++v) {
+    for (const vocabulary::AnimalKind& kind : vocabulary::kAnimals) {
+        const std::string path = std::string(vocabulary::kAnimalsPath) + std::string(kind.spritePath);
+        if (kind.filler) {
+            for (std::size_t v = 0; v < kFillerArt.size(); ++v) {
+                const Art art = kFillerArt[v];
+                add(path, std::to_string(v + 1), art.shows,
+                    [art](Context& c) { return EmojiSticker(c, art.emoji, 1.5); });
+            }
+            continue;
+        }
+        const AnimalArt& animal = kAnimalArt[static_cast<std::size_t>(kind.type) - 1];
+        for (int v = 0; v < kind.piecesCount; ++v) {
             static const char* kVariant[] = {"", ", mirrored, with a balloon", " with a crown",
                                              ", tilted, with a flower", ", mirrored, with a bow"};
             // Where the font has a face and a whole body, odd variants show the body.
-            const char32_t cp = kind.emoji[static_cast<std::size_t>(v % 2)];
-            add(std::string("Sprites/animals/") + kind.path, std::to_string(v + 1),
-                std::string(kind.shows) + kVariant[v],
+            const char32_t cp = animal.emoji[static_cast<std::size_t>(v % 2)];
+            add(path, std::to_string(v + 1), std::string(animal.shows) + kVariant[v],
                 [cp, v](Context& c) { return AnimalVariant(c, cp, v, 1.5); });
         }
-    for (const Picture& p : kFillers)
-        add("Sprites/animals/fillers", p.name, p.shows,
-            [p](Context& c) { return EmojiSticker(c, p.emoji, 1.5); });
-    for (std::size_t i = 0; i < kPuzzles.size(); ++i) {
-        const PuzzleDef& def = kPuzzles[i];
-        const std::string path = std::string("Sprites/puzzles/") + def.sheet;
+    }
+    for (std::size_t i = 0; i < vocabulary::kPuzzles.size(); ++i) {
+        const vocabulary::Puzzle& def = vocabulary::kPuzzles[i];
+        const PuzzleArt art = kPuzzleArt[i];
+        const std::string path = std::string(vocabulary::kPuzzlesPath) + std::string(def.spritePath);
         // The seven sprites of a sheet come from one cut, made once by whichever worker needs it first.
         struct Cut {
             std::once_flag once;
             PuzzleSheet sheet;
         };
         auto cut = std::make_shared<Cut>();
-        auto piece = [def, cut](Context& c, int k) {
+        std::vector<std::pair<double, double>> spots;
+        for (const vocabulary::BoardPoint& spot : def.finalPos) spots.emplace_back(spot.x, spot.y);
+        auto piece = [art, spots, cut](Context& c, int k) {
             std::call_once(cut->once, [&] {
-                const Image picture = PuzzlePicture(c, def.animal, Display(def.sky).Lighter(0.45f));
-                cut->sheet = CutPuzzle(picture, {def.spots.begin(), def.spots.end()});
+                const Image picture = PuzzlePicture(c, art.animal, Display(art.sky).Lighter(0.45f));
+                cut->sheet = CutPuzzle(picture, spots);
             });
             if (k < 0) return k == -1 ? cut->sheet.base : cut->sheet.picture;
             return cut->sheet.pieces[static_cast<std::size_t>(k)];
         };
-        const std::string title = kPuzzleTitles[i];
+        const std::string title = "a " + Lower(std::string(def.title));
         add(path, "base", "the board: frame, " + title + " faint, and the cut lines",
             [piece](Context& c) { return piece(c, -1); });
         add(path, "picture", "the whole picture of " + title + " (what the pieces rebuild)",
             [piece](Context& c) { return piece(c, -2); });
-        for (int k = 0; k < 5; ++k)
+        for (int k = 0; k < def.piecesCount; ++k)
             add(path, std::to_string(k + 1),
                 "piece " + std::to_string(k + 1) + " of " + title + " (pivot: its finalPos)",
                 [piece, k](Context& c) { return piece(c, k); });
     }
 
     // Fruit basket, counting panels, sorting.
-    for (const Picture& p : kFruits)
-        add("Sprites/fruits", p.name, p.shows, [p](Context& c) { return EmojiSticker(c, p.emoji, 1.0); });
+    for (std::size_t i = 0; i < vocabulary::kFruits.size(); ++i) {
+        const Art art = kFruitArt[i];
+        add(std::string(vocabulary::kFruitsPath), std::string(vocabulary::kFruits[i]), art.shows,
+            [art](Context& c) { return EmojiSticker(c, art.emoji, 1.0); });
+    }
     add("Sprites/scene", "tree", "the fruit tree (place at (-4.6, 0.1): canopy over all fruit slots)",
         [](Context&) { return Tree(); });
     add("Sprites/scene", "basket", "a wicker basket with a white label (pivot: the label's centre)",
@@ -508,7 +510,7 @@ std::vector<Entry> Catalogue() {
 
     std::stable_sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) {
         if (a.path != b.path) return a.path < b.path;
-        return NaturalLess(a.name, b.name);
+        return platform::NaturalLess(a.name, b.name);
     });
     return all;
 }

@@ -17,10 +17,7 @@ struct Entry {
     std::function<Sprite(Context&)> make;
 };
 
-// Every entry, sorted by path and then by name in natural order.
+// Every entry, sorted by path and then by name in the natural order the game loads them in.
 std::vector<Entry> Catalogue();
-
-// Natural order: digit runs compare as numbers ("2" before "10"), everything else by character.
-bool NaturalLess(const std::string& a, const std::string& b);
 
 }  // namespace bake

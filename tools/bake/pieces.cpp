@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "recipes.h"
+#include "vocabulary/shapes.h"
 
 namespace bake {
 
@@ -70,12 +71,10 @@ Image ShapeMask(std::string_view shape, double units) {
 }
 
 Color ShapeColor(std::string_view shape) {
-    if (shape == "CIRCLE") return Display(GameColor::RED);
-    if (shape == "CRESCENT" || shape == "STAR") return Display(GameColor::ORANGE);
-    if (shape == "HEART") return Display(GameColor::PINK);
-    if (shape == "PENTAGON" || shape == "SQUARE") return Display(GameColor::BLUE);
-    if (shape == "RECTANGLE") return Display(GameColor::PURPLE);
-    return Display(GameColor::GREEN);  // TRIANGLE
+    for (const vocabulary::ShapeInfo& info : vocabulary::kShapes) {
+        if (info.name == shape) return Display(info.color);
+    }
+    return kInk;  // no shape of that name: drawn plainly so the mistake shows on the contact sheet
 }
 
 Color ItemColor(int index) {

@@ -50,7 +50,7 @@ Image TextMask(Context& ctx, std::string_view text, double capUnits);
 std::string PolygonPoints(int corners, double cx, double cy, double outer, double inner = 0);
 // White mask of a GameShape (by its enumerator name) fitting `units` world units.
 Image ShapeMask(std::string_view shape, double units);
-// The GetShapeColor colour of a shape.
+// The display colour of the colour a shape (by its enumerator name) is drawn in.
 Color ShapeColor(std::string_view shape);
 // The colour of letter index 0..25 or number 1..10 (the palette in turn).
 Color ItemColor(int index);

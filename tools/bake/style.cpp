@@ -8,19 +8,6 @@ namespace bake {
 
 namespace {
 
-constexpr std::array<Color, kColorCount> kDisplay{{
-    {35, 119, 226, 255},  // BLUE
-    {59, 173, 54, 255},   // GREEN
-    {231, 43, 138, 255},  // PINK
-    {133, 18, 223, 255},  // PURPLE
-    {232, 17, 33, 255},   // RED
-    {251, 227, 10, 255},  // YELLOW
-    {244, 61, 9, 255},    // ORANGE
-}};
-
-constexpr std::array<const char*, kColorCount> kNames{"BLUE", "GREEN",  "PINK",  "PURPLE",
-                                                      "RED",  "YELLOW", "ORANGE"};
-
 float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
@@ -40,10 +27,11 @@ int Px(double units) {
 }
 
 Color Display(GameColor color) {
-    return kDisplay[static_cast<std::size_t>(color)];
+    const vocabulary::ColorBytes display = vocabulary::ColorOf(color).display;
+    return {display.r, display.g, display.b, 255};
 }
 std::string ColorName(GameColor color) {
-    return kNames[static_cast<std::size_t>(color)];
+    return std::string(vocabulary::ColorOf(color).name);
 }
 GameColor ColorAt(int index) {
     return static_cast<GameColor>(((index % kColorCount) + kColorCount) % kColorCount);

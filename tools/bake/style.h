@@ -6,6 +6,7 @@
 #include <string>
 
 #include "image.h"
+#include "vocabulary/colors.h"
 
 namespace bake {
 
@@ -14,9 +15,9 @@ inline constexpr int kPpu = 216;
 // Pixels for a length in world units.
 int Px(double units);
 
-// The seven GameColor display colours, in GameColor order (BLUE 0 ... ORANGE 6).
-enum class GameColor { BLUE, GREEN, PINK, PURPLE, RED, YELLOW, ORANGE };
-inline constexpr int kColorCount = 7;
+// The seven GameColor colours of the vocabulary (BLUE 0 ... ORANGE 6) and their display colours.
+using vocabulary::GameColor;
+inline constexpr int kColorCount = vocabulary::kColorCount;
 Color Display(GameColor color);
 // The enumerator name, e.g. "BLUE".
 std::string ColorName(GameColor color);

@@ -61,7 +61,7 @@ bool Balloon::IsRight() const {
     return _letterIndex != kBlank && _letterIndex == _selectedletterIndex;
 }
 
-void Balloon::OnPointerDown() {
+void Balloon::OnPointerDown(const platform::PointerEvent&) {
     if (disabled || matched) return;
     GetEngine().GetLog().Debug("CLICKED!!!");
     if (!IsRight()) {

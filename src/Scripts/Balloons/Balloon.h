@@ -71,7 +71,7 @@ protected:
     // Rising, and removal at END_Y.
     void Update() override;
     // The tap.
-    void OnPointerDown() override;
+    void OnPointerDown(const platform::PointerEvent& pointer) override;
 
 private:
     bool IsRight() const;

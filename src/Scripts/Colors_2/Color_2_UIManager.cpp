@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Balloons/Balloon.h"
+#include "Balloons/BalloonDef.h"
 #include "GameManager.h"
 #include "Util/Utils.h"
 #include "platform/component_fields.h"
@@ -17,6 +18,12 @@ namespace {
 
 std::size_t At(GameColor color) {
     return static_cast<std::size_t>(color);
+}
+
+// The picture a balloon template shows (the guide reuses it), read from its definition.
+const platform::Sprite* PictureOf(const platform::Template& balloonPrefab) {
+    const auto* def = balloonPrefab.GetDefinition<BalloonDef>();
+    return def ? def->picture : nullptr;
 }
 
 }  // namespace
@@ -38,24 +45,12 @@ void Color_2_UIManager::Start() {
     // The colour texts are the enumerator names, which is what the label shows.
     selectedColorTxt->text = Utils::GetColorText(selectedColor);
     selectedColorTxt->color = Utils::GetDisplayColor(selectedColor);
-    guideB_left->sprite = TemplateSprite(balloonPrefabs[At(otherColors.front())]);
+    guideB_left->sprite = PictureOf(balloonPrefabs[At(otherColors.front())]);
     guideB_right->sprite = guideB_left->sprite;
-    guideB_middle->sprite = TemplateSprite(balloonPrefabs[At(selectedColor)]);
+    guideB_middle->sprite = PictureOf(balloonPrefabs[At(selectedColor)]);
     kid->GetComponent<platform::SpriteRenderer>()->sprite = kids[At(selectedColor)];
     ShowGuide();
     Balloon::disabled = false;
-}
-
-// A template is a build function, so its picture is read from a clone built under an inactive holder:
-// nothing of it starts, plays or takes a press before it goes at the end of the frame.
-const platform::Sprite* Color_2_UIManager::TemplateSprite(const platform::Template& balloonPrefab) {
-    platform::Engine& engine = GetEngine();
-    platform::SceneObject& holder = engine.CreateObject("Template Preview");
-    holder.SetActive(false);
-    const auto* renderer =
-        engine.Instantiate(balloonPrefab, {}, &holder).GetComponentInChildren<platform::SpriteRenderer>(true);
-    engine.Destroy(&holder);
-    return renderer ? renderer->sprite : nullptr;
 }
 
 // ---- rounds
@@ -86,12 +81,8 @@ platform::Routine Color_2_UIManager::StartSpawning() {
     platform::Random& random = GetEngine().Rand();
     // The upper bound is excluded, so the chosen colour is never the last balloon.
     const int correctBallonIndex = random.Range(0, numberOfBalloons - 1);
-    const int round = count;
     for (int i = 0; i < numberOfBalloons; ++i) {
         co_await platform::WaitScaled{kSpawnInterval};
-        // A round won before all its balloons came brings no more: they would arrive after the others
-        // left and stand about during the praise.
-        if (count != round) co_return;
         GameColor color = selectedColor;
         if (i == correctBallonIndex) {
             ++correctColorsOnScreen;
@@ -103,8 +94,14 @@ platform::Routine Color_2_UIManager::StartSpawning() {
         platform::SceneObject& balloon =
             GetEngine().Instantiate(balloonPrefabs[At(color)], {at[0], at[1], 0}, container);
         balloon.GetComponent<Balloon>()->SetColorIndex(selectedColor, this);
+        balloonRound.BalloonOut();
         allBalloons.emplace_back(&balloon);
     }
+}
+
+void Color_2_UIManager::SpawnRound() {
+    StopRoutine(spawning);  // one round spawns at a time
+    spawning = StartRoutine(StartSpawning());
 }
 
 void Color_2_UIManager::OnMatched() {
@@ -113,9 +110,11 @@ void Color_2_UIManager::OnMatched() {
     ++count;
     SetProgress(static_cast<float>(count) / TOTAL_LEVELS);
     exitAll();
-    // Balloons on their way out take no taps: a wrong tap's "die" would call one back onto the field.
-    // The next round's first balloon switches tapping on again.
-    Balloon::disabled = true;
+    // A round won before all its balloons came brings no more: they would arrive after the others left
+    // and stand about during the praise.
+    StopRoutine(spawning);
+    // Balloons on their way out take no taps, not even after a Pause and Resume.
+    balloonRound.Won();
     if (count < TOTAL_LEVELS) {
         StartRoutine(StartLetterCompleteRoutine(kPraiseDelay));
     } else {
@@ -144,17 +143,17 @@ void Color_2_UIManager::DisableAllItmes() {
 
 void Color_2_UIManager::OnGuideFinished() {
     Level_UI_Controller::OnGuideFinished();
-    StartRoutine(StartSpawning());
+    SpawnRound();
 }
 
 void Color_2_UIManager::Pause() {
     Level_UI_Controller::Pause();
-    Balloon::disabled = true;
+    balloonRound.Pause();
 }
 
 void Color_2_UIManager::Resume() {
     Level_UI_Controller::Resume();
-    Balloon::disabled = false;
+    balloonRound.Resume();
 }
 
 void Color_2_UIManager::NextLevel() {
@@ -173,7 +172,7 @@ void Color_2_UIManager::ResetLevel(bool nextLevel) {
         ReloadThisLevel();
     } else if (count < TOTAL_LEVELS) {
         DestroyAllItems();
-        StartRoutine(StartSpawning());
+        SpawnRound();
     }
 }
 
@@ -191,4 +190,5 @@ void Color_2_UIManager::Inspect(platform::Inspector& inspector) const {
     inspector.Field("correctColorsOnScreen", correctColorsOnScreen);
     inspector.Field("correctColorsMatched", correctColorsMatched);
     inspector.Field("numberOfBalloons", numberOfBalloons);
+    inspector.Field("roundLive", balloonRound.Live());
 }

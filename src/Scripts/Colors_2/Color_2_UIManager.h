@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Balloons/BalloonCallback.h"
+#include "Balloons/BalloonRound.h"
 #include "UI/Level_UI_Controller.h"
 #include "Util/GameColor.h"
 #include "platform/ref.h"
@@ -31,7 +32,7 @@ public:
     platform::Image* guideB_right = nullptr;
     platform::Text* guideTxt = nullptr;
     platform::Text* selectedColorTxt = nullptr;
-    std::array<platform::Template, TOTAL_COLORS> balloonPrefabs;  // in GameColor order
+    std::array<platform::Template, TOTAL_COLORS> balloonPrefabs;  // in GameColor order, with a BalloonDef
     platform::SceneObject* kid = nullptr;
     platform::SceneObject* container = nullptr;                // parent of the spawned balloons
     std::array<const platform::Sprite*, TOTAL_COLORS> kids{};  // figure per GameColor
@@ -41,6 +42,8 @@ public:
     int correctColorsOnScreen = 0;
     int correctColorsMatched = 0;
     int numberOfBalloons = 0;
+    BalloonRound balloonRound;     // whether a Resume may turn tapping back on
+    platform::RoutineId spawning;  // this round's StartSpawning, stopped when the round is won early
     std::array<Position, 3> three_ballons_pos{{{-0.3f, 0}, {3, 0}, {6.3f, 0}}};
     std::array<Position, 4> four_ballons_pos{{{-1, 0.5f}, {4, 0.5f}, {1.5f, -1.5f}, {6.5f, -1.5f}}};
 
@@ -65,6 +68,8 @@ public:
     void SelectOtherColors();
     // One round: its balloons, 0.4 s apart.
     platform::Routine StartSpawning();
+    // Starts a round's StartSpawning in place of one still spawning, keeping its id.
+    void SpawnRound();
     // Sends every balloon of the round that still exists away.
     void exitAll();
     // Destroys every balloon of the round that still exists (the list is kept).
@@ -76,8 +81,4 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    // The picture a balloon template shows (the guide reuses it).
-    const platform::Sprite* TemplateSprite(const platform::Template& balloonPrefab);
 };

@@ -1,6 +1,7 @@
 #include "Letters_1/Letter.h"
 
 #include "Letters_1/VariantSprite.h"
+#include "Util/Draggable.h"
 #include "Util/Utils.h"
 #include "platform/animator.h"
 #include "platform/component_fields.h"
@@ -11,6 +12,8 @@
 void Letter::Start() {
     _anim = Object().GetComponent<platform::Animator>();
     _spriteRenderer = Object().GetComponent<platform::SpriteRenderer>();
+    _drag = Object().GetComponent<Draggable>();
+    _drag->bounds = {{-kBoundX, -kBoundY}, {kBoundX, kBoundY}};
     // The first item of the variant from the start: the scene's own picture belongs to no variant.
     UpdateSprite();
 }
@@ -20,14 +23,14 @@ void Letter::UpdateSprite() {
 }
 
 void Letter::Reset(int index) {
-    _matched = false;
+    _matched = _drag->placed = false;
     _anim->SetTrigger("reset");
     _currentIndex = index;
     UpdateSprite();
 }
 
 void Letter::OnMatched(platform::Vec3 slot) {
-    _matched = true;
+    _matched = _drag->placed = true;
     const bool letters = !Utils::IsLevelNumberOne() && !Utils::IsLevelShapeOne();
     const float s = letters ? kLetterSnapOffset : 0;
     Object().SetPosition({slot.x + s, slot.y - s, 0});
@@ -45,34 +48,14 @@ platform::Routine Letter::StartMoving() {
 }
 
 void Letter::Pause() {
-    _paused = true;
+    _paused = _drag->paused = true;
 }
 void Letter::Resume() {
-    _paused = false;
-}
-
-platform::Vec3 Letter::PointerInWorld() const {
-    platform::Engine& engine = GetEngine();
-    return engine.MainCamera().ScreenToWorld(engine.GetInput().PointerScreenPosition(),
-                                             platform::Camera::kDistance);
-}
-
-void Letter::OnPointerDown() {
-    if (_paused || _matched) return;
-    offset = Object().Position() - PointerInWorld();
-}
-
-void Letter::OnPointerDrag() {
-    if (_paused || _matched) return;
-    const platform::Vec3 next = PointerInWorld() + offset;
-    // No clamping: a point on or past the box is dropped for this frame and the piece stays put.
-    if (next.y > -kBoundY && next.y < kBoundY && next.x > -kBoundX && next.x < kBoundX)
-        Object().SetPosition(next);
+    _paused = _drag->paused = false;
 }
 
 void Letter::Inspect(platform::Inspector& inspector) const {
     Component::Inspect(inspector);
-    inspector.Field("offset", offset);
     inspector.Field("_matched", _matched);
     inspector.Field("_paused", _paused);
     inspector.Field("_speed", _speed);

@@ -1,6 +1,6 @@
 // Letter: the solid piece of the matching game — a letter, number or shape the child drags onto its
-// outline. It follows the finger inside the play box, snaps onto the outline when matched, and bursts
-// into particles a moment later.
+// outline. It follows the finger inside the play box (its Draggable), snaps onto the outline when
+// matched, and bursts into particles a moment later.
 #pragma once
 
 #include <array>
@@ -15,20 +15,22 @@ class SpriteRenderer;
 struct Sprite;
 }  // namespace platform
 
+class Draggable;
+
 class Letter : public platform::Component {
 public:
-    platform::Vec3 offset{};              // piece position − pointer world position, taken at press
-    bool _matched = false;                // snapped onto the outline: presses and drags are ignored
-    bool _paused = false;                 // the level is paused: presses and drags are ignored
-    int _speed = 0;                       // not read by the game
+    bool _matched = false;  // snapped onto the outline: presses and drags are ignored (the drag's lock)
+    bool _paused = false;   // the level is paused: presses and drags are ignored (the drag's pause)
+    int _speed = 0;         // not read by the game
     platform::Animator* _anim = nullptr;  // found at start; triggers "matched" and "reset"
     std::array<const platform::Sprite*, 26> _letterSprites{};  // A … Z
     int _currentIndex = 0;
     std::array<const platform::Sprite*, 10> _numbersSprites{};  // one … ten
     std::array<const platform::Sprite*, 8> _shapesSprites{};    // in GameShape order
     platform::SpriteRenderer* _spriteRenderer = nullptr;        // found at start
+    Draggable* _drag = nullptr;  // found at start; keeps the grab offset and the bounds below
 
-    // The piece moves only to points strictly inside ±kBoundX, ±kBoundY.
+    // The piece moves only to points strictly inside ±kBoundX, ±kBoundY (narrower on a narrow screen).
     static constexpr float kBoundX = 7.8f;
     static constexpr float kBoundY = 3.2f;
     // Letters snap this far right of and below the outline's centre; numbers and shapes onto it.
@@ -50,9 +52,4 @@ public:
 
 protected:
     void Start() override;
-    void OnPointerDown() override;
-    void OnPointerDrag() override;
-
-private:
-    platform::Vec3 PointerInWorld() const;
 };

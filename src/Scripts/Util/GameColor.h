@@ -1,16 +1,8 @@
-// The seven colours the games teach, in their fixed order.
+// The seven colours the games teach, in their fixed order (the vocabulary's enumeration).
 #pragma once
 
-#include <cstdint>
+#include "vocabulary/colors.h"
 
-enum class GameColor : std::int32_t {
-    BLUE = 0,
-    GREEN = 1,
-    PINK = 2,
-    PURPLE = 3,
-    RED = 4,
-    YELLOW = 5,
-    ORANGE = 6,
-};
+using GameColor = vocabulary::GameColor;
 
-inline constexpr int kGameColorCount = 7;
+inline constexpr int kGameColorCount = vocabulary::kColorCount;

@@ -1,17 +1,8 @@
-// The eight shapes the games teach, in their fixed order.
+// The eight shapes the games teach, in their fixed order (the vocabulary's enumeration).
 #pragma once
 
-#include <cstdint>
+#include "vocabulary/shapes.h"
 
-enum class GameShape : std::int32_t {
-    CIRCLE = 0,
-    CRESCENT = 1,
-    HEART = 2,
-    PENTAGON = 3,
-    RECTANGLE = 4,
-    SQUARE = 5,
-    STAR = 6,
-    TRIANGLE = 7,
-};
+using GameShape = vocabulary::GameShape;
 
-inline constexpr int kGameShapeCount = 8;
+inline constexpr int kGameShapeCount = vocabulary::kShapeCount;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <string_view>
 
 #include "GameManager.h"
 #include "platform/button.h"
@@ -12,37 +11,14 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
+#include "vocabulary/numbers.h"
 
 using platform::Color;
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kNumberTexts = {"One", "Two",   "Three", "Four", "Five",
-                                                           "Six", "Seven", "Eight", "Nine", "Ten"};
-constexpr std::array<std::string_view, 7> kColorTexts = {"BLUE", "GREEN",  "PINK",  "PURPLE",
-                                                         "RED",  "YELLOW", "ORANGE"};
-constexpr std::array<std::string_view, 8> kShapeTexts = {"CIRCLE",    "CRESCENT", "HEART", "PENTAGON",
-                                                         "RECTANGLE", "SQUARE",   "STAR",  "TRIANGLE"};
-
-// Each component is exactly the 8-bit value ÷ 255 in single precision.
-constexpr std::array<Color, 7> kDisplayColors = {
-    Color::FromBytes(35, 119, 226), Color::FromBytes(59, 173, 54), Color::FromBytes(231, 43, 138),
-    Color::FromBytes(133, 18, 223), Color::FromBytes(232, 17, 33), Color::FromBytes(251, 227, 10),
-    Color::FromBytes(244, 61, 9),
-};
-constexpr std::array<Color, 7> kHighlightColors = {
-    Color{0.0122f, 0.0134f, 0.8679f, 1},   Color{0.226f, 0.349f, 0.181f, 1},
-    Color{0.9528f, 0.3011f, 0.836f, 1},    Color{0.4683f, 0.292f, 0.6886f, 1},
-    Color{0.8773f, 0.0041f, 0.0691f, 1},   Color{0.9495f, 0.9528f, 0.056f, 1},
-    Color{0.99609375f, 0.64453125f, 0, 1},
-};
-constexpr std::array<GameColor, 8> kShapeColors = {
-    GameColor::RED,    GameColor::ORANGE, GameColor::PINK,   GameColor::BLUE,
-    GameColor::PURPLE, GameColor::BLUE,   GameColor::ORANGE, GameColor::GREEN,
-};
-
-std::size_t At(GameColor color) {
-    return static_cast<std::size_t>(color);
+const vocabulary::ColorInfo& Info(GameColor color) {
+    return vocabulary::kColors.at(static_cast<std::size_t>(color));
 }
 
 }  // namespace
@@ -52,27 +28,29 @@ std::string Utils::GetLetter(int index) {
 }
 
 std::string Utils::GetNumberText(int index) {
-    return std::string(kNumberTexts.at(static_cast<std::size_t>(index)));
+    return std::string(vocabulary::kNumberWords.at(static_cast<std::size_t>(index)));
 }
 
 std::string Utils::GetColorText(GameColor color) {
-    return std::string(kColorTexts.at(At(color)));
+    return std::string(Info(color).name);
 }
 
 std::string Utils::GetShapeText(int index) {
-    return std::string(kShapeTexts.at(static_cast<std::size_t>(index)));
+    return std::string(vocabulary::kShapes.at(static_cast<std::size_t>(index)).name);
 }
 
 Color Utils::GetShapeColor(GameShape gameShape) {
-    return GetDisplayColor(kShapeColors.at(static_cast<std::size_t>(gameShape)));
+    return GetDisplayColor(vocabulary::kShapes.at(static_cast<std::size_t>(gameShape)).color);
 }
 
 Color Utils::GetDisplayColor(GameColor color) {
-    return kDisplayColors.at(At(color));
+    const vocabulary::ColorBytes display = Info(color).display;
+    return Color::FromBytes(display.r, display.g, display.b);
 }
 
 Color Utils::GetHighlightDisplayColor(GameColor color) {
-    return kHighlightColors.at(At(color));
+    const vocabulary::ColorFloats highlight = Info(color).highlight;
+    return Color{highlight.r, highlight.g, highlight.b, 1};
 }
 
 void Utils::DisableAllButtons(platform::Component& instance, const std::vector<platform::Button*>& buttons,

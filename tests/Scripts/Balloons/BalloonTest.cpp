@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Util/Utils.h"
 #include "balloon_fixture.h"
 #include "platform/engine.h"
+#include "platform/sprite_renderer.h"
 
 namespace {
 
@@ -28,6 +30,31 @@ const std::vector<TapCase> kTaps = {
     {"blank while a blank is asked", false, Balloon::kBlank, Balloon::kBlank, false, false, false},
     {"shape, the asked one", false, 5, 5, true, true, false},
 };
+
+// The definition a template carries is what its clones are built from, so a manager may read it instead.
+TEST_F(BalloonTest, EveryBalloonTemplateCarriesTheDefinitionItsClonesShow) {
+    std::vector<platform::Template> templates;
+    for (int i = 0; i < kGameColorCount; ++i) {
+        templates.push_back(content::ColorBalloonTemplate(engine(), static_cast<GameColor>(i)));
+    }
+    templates.push_back(content::LetterBalloonTemplate(engine()));
+    templates.push_back(content::ShapeBalloonTemplate(engine()));
+    for (const platform::Template& prefab : templates) {
+        SCOPED_TRACE(prefab.Name());
+        const BalloonDef* def = prefab.GetDefinition<BalloonDef>();
+        ASSERT_NE(def, nullptr);
+        ASSERT_NE(def->picture, nullptr);
+        EXPECT_EQ(prefab.GetDefinition<int>(), nullptr) << "a definition is read only as its own type";
+        const Balloon& clone = Clone(prefab, {});
+        EXPECT_EQ(clone.Object().GetComponentInChildren<platform::SpriteRenderer>()->sprite, def->picture);
+        EXPECT_EQ(clone.isColorBallloon, def->isColorBallloon);
+        if (def->isColorBallloon) {
+            EXPECT_EQ(clone._colorIndex, def->color);
+            EXPECT_EQ(def->picture->name, Utils::GetColorText(def->color));
+        }
+    }
+    EXPECT_FALSE(engine().GetLog().Contains("resources:")) << "every picture exists";
+}
 
 TEST_F(BalloonTest, ATapIsRightOnlyForTheAskedColourOrItemAndAnsweredAccordingly) {
     for (const TapCase& c : kTaps) {
@@ -78,7 +105,7 @@ TEST_F(BalloonTest, TheSharedFlagStopsEveryBalloonAndAnyNewBalloonLiftsIt) {
     EXPECT_EQ(reports->unMatched, 1);
 
     Balloon::disabled = true;
-    Clone(content::ColorBalloonTemplate(GameColor::PINK), {0, 3, 0});  // not set up, only started
+    Clone(content::ColorBalloonTemplate(engine(), GameColor::PINK), {0, 3, 0});  // not set up, only started
     Step();
     EXPECT_FALSE(Balloon::disabled);
 }

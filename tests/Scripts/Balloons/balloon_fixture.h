@@ -34,7 +34,7 @@ protected:
 
     // A colour balloon of `own` asked for `asked`, settled after its entry.
     Balloon& ColourBalloon(GameColor own, GameColor asked, platform::Vec3 at = {}) {
-        auto& balloon = Clone(content::ColorBalloonTemplate(own), at);
+        auto& balloon = Clone(content::ColorBalloonTemplate(engine(), own), at);
         balloon.SetColorIndex(asked, reports);
         Settle();
         return balloon;
@@ -42,7 +42,8 @@ protected:
     // A letter (or, with `shape`, a shape) balloon carrying `index` (its picture unless blank).
     Balloon& PictureBalloon(int index, int asked, bool shape = false, platform::Vec3 at = {},
                             platform::Vec2 target = {-7.5f, 4}) {
-        auto& balloon = Clone(shape ? content::ShapeBalloonTemplate() : content::LetterBalloonTemplate(), at);
+        auto& balloon = Clone(
+            shape ? content::ShapeBalloonTemplate(engine()) : content::LetterBalloonTemplate(engine()), at);
         const platform::Sprite* picture =
             index == Balloon::kBlank ? nullptr : content::Art(engine(), "Sprites/pictures/letters", "D");
         balloon.SetLetterIndex(index, asked, picture, target, reports);

@@ -35,8 +35,7 @@ protected:
     // A round started by hand, as the praise overlay's reset starts it.
     void StartRound(int roundsDone) {
         manager().count = roundsDone;
-        manager().DestroyAllItems();
-        manager().StartRoutine(manager().StartSpawning());
+        manager().ResetLevel(true);
         AwaitRound();
     }
 
@@ -275,6 +274,52 @@ TEST_F(BalloonPop, ARoundWonBeforeAllItsBalloonsCameBringsNoLateOnesAndTakesNoTa
     EXPECT_FALSE(Balloon::disabled);
 }
 
+struct WonRoundCase {
+    std::string name;
+    int roundsDone;  // before the round that is won
+};
+
+TEST_F(BalloonPop, PauseAndResumeAfterARoundIsWonLeaveTheLeavingBalloonsUntappable) {
+    const std::vector<WonRoundCase> cases = {
+        {"before the praise", 0},
+        {"in the second before the level-complete panel", Color_2_UIManager::TOTAL_LEVELS - 1},
+    };
+    for (const WonRoundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(kScene);
+        StartPlaying();
+        StartRound(c.roundsDone);
+        const platform::Ref<Balloon> other(&OfColour(false));
+        const platform::Vec2 home = other->Object().Position().XY();
+        const std::size_t plays = other->_audio->PlayLog().size();
+        TapBalloon(OfColour(true));
+        ASSERT_EQ(manager().count, c.roundsDone + 1);
+        Tap("Pause");
+        ASSERT_EQ(engine().Time().TimeScale(), 0.0f);
+        StepSeconds(1.05);  // the panel's buttons wake after a second of real time
+        Tap("Pause Panel/Resume");
+        ASSERT_EQ(engine().Time().TimeScale(), 1.0f);
+        EXPECT_TRUE(Balloon::disabled);
+
+        // Taps where the wrong balloon stood, as it starts to float away and once the dimming is gone.
+        for (int tap = 0; tap < 8 && other; ++tap) {
+            TapAt(home);
+            StepSeconds(0.05);
+        }
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->_audio->PlayLog().size(), plays) << "no \"wrong\" for a balloon on its way out";
+        EXPECT_EQ(other->_anim->TriggerLog(), std::vector<std::string>{"exit"}) << "no \"die\" calls it back";
+        StepSeconds(0.5);
+        if (manager().count < Color_2_UIManager::TOTAL_LEVELS) {
+            EXPECT_TRUE(At("Letter Complete").ActiveSelf()) << "the praise comes as before";
+            StepSeconds(2.5);
+            EXPECT_FALSE(Balloon::disabled) << "the next round's balloons take taps";
+        } else {
+            EXPECT_EQ(Get<platform::Animator>("Level Complete Panel").TriggerLog().back(), "show");
+        }
+    }
+}
+
 struct SwitchCase {
     std::string name;
     void (Color_2_UIManager::*operation)();
@@ -291,6 +336,7 @@ TEST_F(BalloonPop, PauseMenuAndTheItemSwitchesTurnTapsOffOrOn) {
     };
     Open(kScene);
     StartPlaying();
+    AwaitRound();  // a round is live, so Resume may turn taps on
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.name);
         Balloon::disabled = !c.disabled;

@@ -1,8 +1,10 @@
 // The piece under the finger: it keeps the offset it was pressed at, moves only strictly inside the play
-// box (a move that would reach the edge is dropped for that frame), and ignores the finger while the
-// level is paused or once it is matched.
+// box (a move that would reach the edge is dropped for that frame; on a narrow screen the box's sides
+// close in so the whole piece shows), and ignores the finger while the level is paused or once it is
+// matched.
 #include <cmath>
 
+#include "Util/Draggable.h"
 #include "letter_matching_fixture.h"
 #include "platform/input.h"
 
@@ -15,8 +17,9 @@ using platform::Vec3;
 
 class PieceDrag : public LetterMatching {
 protected:
-    // On a screen 1280 pixels high (and wider than 16:9) one pixel is exactly 1/128 world unit, so pointer
-    // positions on whole pixels are exact and a drag can land the piece exactly on the edge of the box.
+    // On a screen 1280 pixels high one pixel is exactly 1/128 world unit, so pointer positions on
+    // whole pixels are exact and a drag can land the piece exactly on the edge of the box. 2304 wide is
+    // a little wider than 16:9, where the play box holds as it stands.
     static constexpr float kPixel = 1.0f / 128;
 
     void SetUp() override {
@@ -50,7 +53,7 @@ TEST_F(PieceDrag, KeepsTheOffsetItWasPressedAt) {
     const Vec2 grip{1.5f, 0.25f};  // right of and below the piece's centre
     const Vec3 moved = PressAndMove(grip, {-2, 1});
     EXPECT_EQ(moved, (Vec3{-1, 1.5f, 0}));
-    EXPECT_EQ(piece().offset, (Vec3{-0.5f, 0.25f, 0}));
+    EXPECT_EQ(Get<Draggable>("Play Field/Letter").Offset(), (Vec3{-0.5f, 0.25f, 0}));
 }
 
 TEST_F(PieceDrag, AMoveThatWouldReachTheEdgeLeavesThePieceWhereItWas) {
@@ -87,6 +90,43 @@ TEST_F(PieceDrag, AMoveThatWouldReachTheEdgeLeavesThePieceWhereItWas) {
         Send(platform::InputEvent::Kind::PointerMove, grip);
         EXPECT_EQ(pieceObject().Position(), c.start);
         Release(grip);
+    }
+}
+
+TEST_F(PieceDrag, ShowsWhollyOnANarrowScreenAndKeepsTheBoxOn16By9) {
+    // Held right of its centre and pulled past the right side in small steps: on 16:9 the centre stops
+    // just inside 7.8; on a tablet (4:3, half-width 6.67) the piece's right edge stops at the screen's.
+    struct Case {
+        const char* what;
+        Vec2 screen;
+        const char* model;
+        bool narrow;
+    };
+    const Case cases[] = {
+        {"16:9", {1920, 1080}, "", false},
+        {"tablet", {1440, 1080}, "iPad8,1", true},
+    };
+    constexpr float kStep = 0.05f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeEngine(c.screen, c.model);
+        OpenVariant(Level::LETTERS);
+        SettlePiece();
+        slotObject().SetActive(false);
+        pieceObject().SetPosition({0, 0, 0});
+        Send(platform::InputEvent::Kind::PointerDown, {0.5f, 0});
+        for (float x = 0.5f; x < 12; x += kStep) Send(platform::InputEvent::Kind::PointerMove, {x, 0});
+        Release({12, 0});
+        const float right = Get<platform::SpriteRenderer>("Play Field/Letter").WorldBounds().max.x;
+        const float halfWidth = engine().MainCamera().HalfWidth();
+        if (c.narrow) {
+            EXPECT_LE(right, halfWidth);
+            EXPECT_GT(right, halfWidth - 2 * kStep);
+        } else {
+            EXPECT_LT(pieceObject().Position().x, Letter::kBoundX);
+            EXPECT_GT(pieceObject().Position().x, Letter::kBoundX - 2 * kStep);
+            EXPECT_GT(right, halfWidth - 2 * kStep);  // the Part's box lets it reach the side
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Util/AudioUtils.h"
 #include "Util/Utils.h"
 #include "platform/device.h"
+#include "vocabulary/narration.h"
 
 namespace {
 
@@ -22,14 +23,33 @@ TEST(Vocabulary, TextsAndColours) {
     EXPECT_EQ(Utils::GetHighlightDisplayColor(GameColor::ORANGE).g, 0.64453125f);
 }
 
-TEST(Vocabulary, NarrationRows) {
-    EXPECT_EQ(AudioUtils::GetLetterSound(17), (NarrationSegment{19.53f, 20.716f}));
-    EXPECT_EQ(AudioUtils::GetNumberSound(9), (NarrationSegment{10.99f, 11.65f}));
-    EXPECT_EQ(AudioUtils::GetShapeSound(3), (NarrationSegment{3.89f, 4.89f}));
-    EXPECT_EQ(AudioUtils::GetColorSound(GameColor::BLUE), (NarrationSegment{0.07f, 0.5f}));
-    EXPECT_EQ(AudioUtils::GetPuzzleSound(9), (NarrationSegment{10.68f, 11.23f}));
-    EXPECT_EQ(AudioUtils::GetWordSound(18), (NarrationSegment{0, 0}));
-    EXPECT_EQ(AudioUtils::GetWordSound(31), (NarrationSegment{36.41f, 37.48f}));
+TEST(Vocabulary, EachNarrationLookupReadsItsOwnCategorysRows) {
+    // The clips the bake speaks are cut by the same rows (checked on the baked clips).
+    using vocabulary::NarrationCategory;
+    const auto lookup = [](NarrationCategory category, int row) {
+        switch (category) {
+            case NarrationCategory::LETTERS:
+                return AudioUtils::GetLetterSound(row);
+            case NarrationCategory::NUMBERS:
+                return AudioUtils::GetNumberSound(row);
+            case NarrationCategory::SHAPES:
+                return AudioUtils::GetShapeSound(row);
+            case NarrationCategory::COLORS:
+                return AudioUtils::GetColorSound(static_cast<GameColor>(row));
+            case NarrationCategory::PUZZLES:
+                return AudioUtils::GetPuzzleSound(row);
+            case NarrationCategory::WORDS:
+                return AudioUtils::GetWordSound(row);
+        }
+        return NarrationSegment{-1, -1};
+    };
+    for (const vocabulary::NarrationClip& clip : vocabulary::kNarrationClips) {
+        for (std::size_t i = 0; i < clip.rows.size(); ++i) {
+            const NarrationSegment expected{static_cast<float>(clip.rows[i].start),
+                                            static_cast<float>(clip.rows[i].end)};
+            EXPECT_EQ(lookup(clip.category, static_cast<int>(i)), expected) << clip.clipName << " row " << i;
+        }
+    }
 }
 
 TEST(Shuffle, IsOneCycleThroughAllPositions) {

@@ -12,7 +12,7 @@
 #include "audio_clip.h"
 #include "music_loops.h"
 #include "narration.h"
-#include "narration_timings.h"
+#include "narration_script.h"
 #include "sound_effects.h"
 #include "speech_voice.h"
 #include "wav_writer.h"
@@ -76,7 +76,7 @@ bool BakeAudio(const std::filesystem::path& audioDir, std::string& error) {
     std::future<std::vector<AudioClip>> music = std::async(std::launch::async, audio::MakeMusicLoops);
     std::vector<AudioClip> clips = audio::MakeSoundEffects();
     bool made = true;
-    for (const audio::NarrationScript& script : audio::kNarrationScripts) {
+    for (const audio::NarrationScript& script : audio::NarrationScripts()) {
         std::optional<AudioClip> narration = audio::MakeNarrationClip(*voice, script, error);
         if (!narration) {
             made = false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "resampler.h"
 #include "synth.h"
@@ -114,14 +115,14 @@ std::optional<AudioClip> MakeNarrationClip(const SpeechVoice& voice, const Narra
                                            std::string& error) {
     double lastEnd = 0;
     for (const NarrationRow& row : script.rows) lastEnd = std::max(lastEnd, row.end);
-    AudioClip clip{.name = script.clipName,
+    AudioClip clip{.name = std::string(script.clipName),
                    .channels = 1,
                    .samples = std::vector<float>(Frames(lastEnd + kTailSeconds), 0.0f),
                    .spokenSpans = {}};
 
     for (std::size_t i = 0; i < script.rows.size(); ++i) {
         const NarrationRow& row = script.rows[i];
-        if (row.text == nullptr) {
+        if (row.text.empty()) {
             clip.spokenSpans.emplace_back(std::nullopt);
             continue;
         }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "audio_clip.h"
-#include "narration_timings.h"
+#include "narration_script.h"
 #include "speech_voice.h"
 
 namespace bake::audio {
