@@ -8,6 +8,9 @@ namespace content {
 // Scene builders, one per scene file (<key>_scene.cpp).
 void BuildLetterMatchingScene(platform::Engine& engine);
 void BuildBalloonPopScene(platform::Engine& engine);
+void BuildItemSortingScene(platform::Engine& engine);
+void BuildConnectingShapesScene(platform::Engine& engine);
+void BuildSimilarObjectsScene(platform::Engine& engine);
 
 namespace {
 
@@ -17,6 +20,9 @@ constexpr std::array kGameScenes{
     GameScene{Scenes::LETTER_1, "letter_matching", "Match Letter, Match Numbers, Match Shapes",
               BuildLetterMatchingScene},
     GameScene{Scenes::COLOR_2, "balloon_pop", "Balloon Pop", BuildBalloonPopScene},
+    GameScene{Scenes::COLOR_3, "item_sorting", "Item Sorting", BuildItemSortingScene},
+    GameScene{Scenes::SHAPE_3, "connecting_shapes", "Connecting Shapes", BuildConnectingShapesScene},
+    GameScene{Scenes::SAME_OBJECTS, "similar_objects", "Pairs", BuildSimilarObjectsScene},
 };
 
 static_assert(std::ranges::is_sorted(kGameScenes, {}, &GameScene::scene), "rows in scene index order");

@@ -36,6 +36,37 @@ Text& UiText(SceneObject& parent, std::string name, const RectDef& rect, std::st
     return UiElement(parent, std::move(name), rect).AddComponent<Text>(std::move(text), size, color);
 }
 
+namespace {
+
+// Keeps a shadow's text equal to the text it lies under.
+class TextShadow : public Component {
+public:
+    explicit TextShadow(const Text& word) : word_(word) {}
+
+protected:
+    void Update() override {
+        Text* shadow = Object().GetComponent<Text>();
+        if (shadow->text != word_.text) shadow->text = word_.text;
+    }
+
+private:
+    const Text& word_;
+};
+
+constexpr Color kTextShadow = Color::FromBytes(74, 86, 128, 200);
+constexpr Vec2 kTextShadowOffset{3, -3};
+
+}  // namespace
+
+Text& UiShadowedText(SceneObject& parent, const std::string& name, const RectDef& rect, float size) {
+    Text& shadow = UiText(parent, name + " Shadow", rect, "", size, kTextShadow);
+    RectTransform* placed = shadow.Object().GetComponent<RectTransform>();
+    placed->SetAnchoredPosition(placed->AnchoredPosition() + kTextShadowOffset);
+    Text& text = UiText(parent, name, rect, "", size);
+    shadow.Object().AddComponent<TextShadow>(text);
+    return text;
+}
+
 Button& UiButton(SceneObject& parent, std::string name, const RectDef& rect, const Sprite* sprite,
                  std::function<void()> onClick, AudioSource* clicks, std::string label, float labelSize) {
     SceneObject& element = UiElement(parent, std::move(name), rect);
@@ -51,6 +82,13 @@ Button& UiButton(SceneObject& parent, std::string name, const RectDef& rect, con
     }
     if (!label.empty()) UiText(element, "Label", RectDef::Fill(12), std::move(label), labelSize, kPaper);
     return button;
+}
+
+Image& UiGuideHand(Engine& engine, SceneObject& parent, Vec2 fingertip) {
+    const Sprite* hand = Art(engine, "Sprites/ui", "hand");
+    // The picture's pivot is its fingertip; without the picture, about where a fingertip would be.
+    const Vec2 pivot = hand ? hand->pivot : Vec2{0.5f, 0.85f};
+    return UiImage(parent, "Hand", RectDef::At(anchor::kCenter, fingertip, {120, 132}, pivot), hand);
 }
 
 Slider& UiProgressBar(Engine& engine, SceneObject& parent, std::string name, const RectDef& rect) {
