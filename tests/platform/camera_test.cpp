@@ -36,6 +36,9 @@ TEST(Camera, FitsTheLayoutsFieldOnEveryScreenAndMapsThePointerThroughIt) {
         EXPECT_NEAR(view.origin.y, c.bandTop, 1e-3);
         EXPECT_NEAR(view.size.y, c.screen.y - 2 * c.bandTop, 1e-3);
         EXPECT_NEAR(view.pixelsPerUnit, c.pixelsPerUnit, 1e-3);
+        if (c.bandTop == 0) {
+            EXPECT_EQ(view.size, c.screen) << "exactly the screen: no sliver of a bar";
+        }
 
         // The band's corners are the field's corners; a pixel on a bar lies beyond the field.
         const Vec3 topLeft = camera.ScreenToWorld({0, c.bandTop});
