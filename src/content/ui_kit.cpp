@@ -1,6 +1,7 @@
 #include "content/ui_kit.h"
 
 #include "content/art.h"
+#include "content/text_shadow.h"
 #include "platform/animation_clips.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
@@ -37,21 +38,6 @@ Text& UiText(SceneObject& parent, std::string name, const RectDef& rect, std::st
 }
 
 namespace {
-
-// Keeps a shadow's text equal to the text it lies under.
-class TextShadow : public Component {
-public:
-    explicit TextShadow(const Text& word) : word_(word) {}
-
-protected:
-    void Update() override {
-        Text* shadow = Object().GetComponent<Text>();
-        if (shadow->text != word_.text) shadow->text = word_.text;
-    }
-
-private:
-    const Text& word_;
-};
 
 constexpr Color kTextShadow = Color::FromBytes(74, 86, 128, 200);
 constexpr Vec2 kTextShadowOffset{3, -3};

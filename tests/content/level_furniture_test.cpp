@@ -13,6 +13,8 @@
 #include "Scripts/game_fixture.h"
 #include "UI/ConfirmDialog.h"
 #include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/image.h"
 #include "platform/input.h"
 
 namespace content {
@@ -93,11 +95,24 @@ TEST_F(FurnitureCards, ThePausePanelKeepsTheLevelCompletePanelsNextFromActing) {
 }
 
 TEST_F(FurnitureCards, ThePraiseOverlayKeepsWhatItCoversFromActing) {
-    Tap("HUD/Praise");  // the sample's "Round won": the overlay, over the sample's "Half way" control
+    // A control of the HUD (below the overlay) spread across the screen under the praise card and its stars.
+    auto& card = Get<platform::RectTransform>("Letter Complete");
+    platform::SceneObject& under = engine().CreateObject("Under The Praise", &At("HUD"));
+    under.AddComponent<platform::RectTransform>(
+        platform::RectDef::At(platform::anchor::kCenter, card.AnchoredPosition(), {1900, card.Size().y}));
+    under.AddComponent<platform::Image>(nullptr, platform::Color{0, 0, 0, 0.01f});
+    int clicks = 0;
+    under.AddComponent<platform::Button>().AddListener([&] { ++clicks; });
+    Tap("HUD/Praise");  // the sample's "Round won": the overlay
     StepSeconds(0.5);
     ASSERT_TRUE(At("Letter Complete").ActiveSelf());
-    Tap("HUD/Half");
-    EXPECT_EQ(manager()._progressValue, 0.0f);
+    Tap("Letter Complete/Card");
+    Tap("Letter Complete/Star");
+    EXPECT_EQ(clicks, 0);
+    StepSeconds(1.5);
+    ASSERT_FALSE(At("Letter Complete").ActiveSelf());
+    Tap("Letter Complete/Card");  // the same spot once the overlay is gone
+    EXPECT_EQ(clicks, 1);
 }
 
 // A letter piece dragged up under the progress bar can be picked up by its top, through the bar.
