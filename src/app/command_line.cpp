@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <cstdio>
 #include <limits>
 #include <random>
 
@@ -23,6 +24,19 @@ void AddOptions(CLI::App& cli, AppOptions& options) {
         ->type_name("FILE")
         ->needs(cli.get_option("--frames"));
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    cli.add_option_function<std::string>(
+           "--window",
+           [&options](const std::string& size) {
+               int width = 0, height = 0;
+               char by = 0, rest = 0;
+               if (std::sscanf(size.c_str(), "%d%c%d%c", &width, &by, &height, &rest) != 3 ||
+                   (by != 'x' && by != 'X') || width < 1 || height < 1) {
+                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 800x600: " + size);
+               }
+               options.windowSize = std::pair{width, height};
+           },
+           "Open the window at this size in pixels (e.g. 800x600)")
+        ->type_name("WxH");
     cli.add_flag("--software", options.software, "Draw with SDL's software renderer, never the GPU");
     cli.add_flag("--tablet", options.tablet, "Pretend to be a tablet: its device model and a 4:3 screen");
     cli.add_option("--seed", options.seed, "Seed of the random numbers")->type_name("N");

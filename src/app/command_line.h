@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine_options.h"
 
@@ -21,6 +22,7 @@ struct AppOptions {
     int frames = 0;                  // --frames: stop after this many; 0 runs until quit
     std::filesystem::path screenshot;
     bool fullscreen = false;
+    std::optional<std::pair<int, int>> windowSize;  // --window WxH; none: 16:9, or 4:3 with --tablet
     bool software = false;
     bool tablet = false;                // a tablet model and a 4:3 screen
     std::optional<std::uint64_t> seed;  // --seed; without it every launch lays its games out anew

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <ostream>
+#include <tuple>
 
 #include "content/scenes.h"
 #include "platform/sdl_backend.h"
@@ -25,7 +26,11 @@ bool CheckAssets(const AppOptions& options, std::ostream& err) {
 }
 
 std::unique_ptr<platform::HeadlessBackend> MakeHeadlessBackend(const AppOptions& options) {
-    const platform::Vec2 screen = options.tablet ? platform::Vec2{1440, 1080} : platform::Vec2{1920, 1080};
+    platform::Vec2 screen = options.tablet ? platform::Vec2{1440, 1080} : platform::Vec2{1920, 1080};
+    if (options.windowSize) {
+        screen = {static_cast<float>(options.windowSize->first),
+                  static_cast<float>(options.windowSize->second)};
+    }
     return std::make_unique<platform::HeadlessBackend>(options.frameSeconds, screen);
 }
 
@@ -33,6 +38,7 @@ std::unique_ptr<platform::Backend> MakeWindowBackend(const AppOptions& options, 
     platform::SdlBackendOptions window;
     window.tablet = options.tablet;
     window.fullscreen = options.fullscreen;
+    if (options.windowSize) std::tie(window.width, window.height) = *options.windowSize;
     window.software = options.software;
     // Without this SDL would first try, and fail, to reach a display it has not got.
     window.offscreen =
