@@ -476,7 +476,7 @@ std::vector<Entry> Catalogue() {
     add("Sprites/ui/panels", "dialog", "the confirmation dialog (cream, pink rim)",
         [](Context&) { return Panel(6.6, 4.2, kCream, Display(GameColor::PINK)); });
     add("Sprites/ui/panels", "find", "the card naming the animals to find (cream, yellow rim)",
-        [](Context&) { return Panel(3.6, 1.6, kCream, Display(GameColor::YELLOW)); });
+        [](Context&) { return Panel(3.6, 1.6, kCream, Display(GameColor::YELLOW), false); });
     add("Sprites/ui/panels", "banner", "a red ribbon for titles and praise",
         [](Context&) { return Banner(); });
     add("Sprites/ui/panels", "dim", "a dark translucent square (stretch it over the screen)",

@@ -67,7 +67,9 @@ Sprite RoundButton(std::string_view icon, Color color);
 // A wide pill button for a caption, in the given colour.
 Sprite WideButton(Color color);
 Sprite Star(bool full);
-Sprite Panel(double widthUnits, double heightUnits, Color fill, Color rim);
+// `stitched`: a dashed line inside the rim. SDL_image's rasteriser draws that dash pattern differently
+// from run to run on small panels, so a small card goes without it and the bake stays deterministic.
+Sprite Panel(double widthUnits, double heightUnits, Color fill, Color rim, bool stitched = true);
 Sprite Banner();
 Sprite ProgressTrack();
 Sprite ProgressFill();

@@ -120,17 +120,19 @@ Sprite Star(bool full) {
     return {Shadowed(Rasterise(svg, Px(1.4), Px(1.4)))};
 }
 
-Sprite Panel(double widthUnits, double heightUnits, Color fill, Color rim) {
+Sprite Panel(double widthUnits, double heightUnits, Color fill, Color rim, bool stitched) {
     const double w = widthUnits * 100, h = heightUnits * 100, r = 42, band = 12;
     Svg svg(w, h);
     svg.LinearGradient("fill", fill, fill.Lighter(-0.05f));
     svg.Add(Fmt("<rect x='0' y='0' width='%' height='%' rx='%' fill='%'/>", w, h, r, rim));
     svg.Add(Fmt("<rect x='%' y='%' width='%' height='%' rx='%' fill='url(#fill)'/>", band, band, w - 2 * band,
                 h - 2 * band, r - band));
-    svg.Add(
-        Fmt("<rect x='%' y='%' width='%' height='%' rx='%' fill='none' stroke='%' stroke-opacity='0.35' "
+    if (stitched) {
+        svg.Add(Fmt(
+            "<rect x='%' y='%' width='%' height='%' rx='%' fill='none' stroke='%' stroke-opacity='0.35' "
             "stroke-width='3' stroke-dasharray='14 10'/>",
             band + 10, band + 10, w - 2 * band - 20, h - 2 * band - 20, r - band - 8, rim.Lighter(-0.2f)));
+    }
     return {Shadowed(Rasterise(svg, Px(widthUnits), Px(heightUnits)))};
 }
 
