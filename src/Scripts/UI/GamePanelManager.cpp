@@ -3,6 +3,7 @@
 #include "UI/LevelComplete.h"
 #include "UI/LevelGuide.h"
 #include "platform/animator.h"
+#include "platform/component_fields.h"
 #include "platform/image.h"
 #include "platform/scene_object.h"
 
@@ -60,4 +61,17 @@ void GamePanelManager::HideLevelComplete() {
 
 void GamePanelManager::ShowLoading() {
     _loadingpanel->SetActive(true);
+}
+
+void GamePanelManager::Inspect(platform::Inspector& inspector) const {
+    Component::Inspect(inspector);
+    inspector.Field("_bgDimImg", _bgDimImg);
+    inspector.Field("_levelCompletePanel", _levelCompletePanel);
+    inspector.Field("_levelGuidePanel", _levelGuidePanel);
+    inspector.Field("_pausedPanel", _pausedPanel);
+    inspector.Field("_loadingpanel", _loadingpanel);
+    inspector.Field("_levelComplete", _levelComplete);
+    inspector.Field("_levelGuide", _levelGuide);
+    inspector.Field("_pausedAnimator", _pausedAnimator);
+    inspector.Field("_bgAnimator", _bgAnimator);
 }

@@ -41,6 +41,8 @@ public:
     // The loading screen stays up until the scene changes.
     void ShowLoading();
 
+    void Inspect(platform::Inspector& inspector) const override;
+
 protected:
     void Start() override;
 };

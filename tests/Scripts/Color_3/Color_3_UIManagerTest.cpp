@@ -136,6 +136,19 @@ TEST_F(ItemSorting, TheSlotsTakeTwoDifferentColoursWithTheirNamesTintsAndPicture
     }
 }
 
+TEST_F(ItemSorting, TheDumpShowsEveryFieldOfTheManagerItsSlotsAndItsObjects) {
+    Open(kScene);
+    StartPlaying();
+    AwaitObjects();
+    ExpectShows(manager(), {"TOTAL_LEVELS", "count", "color1Sprites", "color2Sprites", "colorSlot1",
+                            "colorSlot2", "objectPrefab", "pos", "color1", "color2", "allColorObjs"});
+    ExpectShows(slot(0), {"myColor", "colorTxt", "matchedCount", "TOTAL_OBJECTS", "_audio", "_unMatchAudio",
+                          "_matchedAudio", "_renderer", "objectInside", "currentColorObject", "_overlapColor",
+                          "_color", "callback"});
+    ExpectShows(object(0),
+                {"myColor", "offset", "startPos", "_matched", "_moveBack", "speed", "_paused", "anim"});
+}
+
 TEST_F(ItemSorting, TheTwoColoursAlwaysDifferAndEachOfTheSevenComesUp) {
     std::vector<int> seen(kGameColorCount, 0);
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {

@@ -115,6 +115,21 @@ TEST_F(CountingPanels, EachVariantSetsItsBackgroundGuideNarrationAndPanelCount) 
     EXPECT_EQ(Get<platform::Animator>("Guide Panel").TriggerLog().back(), "show");
 }
 
+TEST_F(CountingPanels, TheDumpShowsEveryFieldOfTheManagerAndItsPanels) {
+    OpenVariant(kCounting);
+    StartPlaying();
+    AwaitRound(3);
+    ExpectShows(manager(),
+                {"_iconsSprite",      "_numberSprite",    "B_1_X",        "B_2_X",       "B_3_X",
+                 "numberPanelPrefab", "guideImg",         "guideTxt",     "totalPanels", "bg",
+                 "colorBgImage",      "colorGuideSprite", "colors",       "numberAudio", "colorAudio",
+                 "audioSource",       "allColors",        "matchedCount", "isColor",     "numbersList"});
+    ExpectShows(*Panels().front(),
+                {"anim", "audioSource", "entryAudio", "matchedAudio", "particale", "numberObj", "iconObj",
+                 "infoBgObj", "numberText", "colorIcon", "colorInfoBg", "matched", "touchEnabled", "isColor",
+                 "myColor", "myIndex", "callBack"});
+}
+
 // ---- the rounds
 
 // What one panel shows once it is revealed, and the narration row it speaks.

@@ -170,6 +170,19 @@ TEST_F(FruitBasket, ARoundBringsItsFruitsOneByOneThenThreeBasketsWithDifferentNu
     }
 }
 
+TEST_F(FruitBasket, TheDumpShowsEveryFieldOfTheManagerItsBasketsAndItsFruits) {
+    OpenScene();
+    StartPlaying();
+    StepUntil([&] { return Baskets().size() == 3; });
+    ExpectShows(manager(), {"selectedIndex", "numberSprites", "fruitSprites", "fruitPos", "basketnPos",
+                            "correctBasketPos", "count", "fruitPrefab", "basketPrefab", "treeObj",
+                            "allFruits", "allBaskets", "fruitsDone"});
+    ExpectShows(*Baskets().front(),
+                {"index", "selectedIndex", "anim", "audioSrc", "particale", "wrongClip", "correctClip",
+                 "numberImageObj", "numberImage", "touchEnabled", "matched", "callback"});
+    ExpectShows(*Fruits().front(), {"speed", "moveTarget", "matched", "particle", "spriteRenderer"});
+}
+
 TEST_F(FruitBasket, TheNumeralsOfARoundAlwaysDifferAndOneOfThemCountsTheFruits) {
     OpenScene();
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {

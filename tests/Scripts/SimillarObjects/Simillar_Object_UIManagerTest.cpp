@@ -77,6 +77,16 @@ protected:
     }
 };
 
+TEST_F(SimilarObjects, TheDumpShowsEveryFieldOfTheManagerAndItsCards) {
+    Open(kScene);
+    StartPlaying();
+    AwaitDeal();
+    ExpectShows(manager(), {"TOTAL_LEVELS", "count", "sprites", "gameObjects", "selectedObj", "matchedCount",
+                            "unMatchedCount"});
+    ExpectShows(card(0), {"myIndex", "matched", "selected", "touchEnabled", "animator", "particle",
+                          "audioSource", "entry", "match", "unMtach", "callback"});
+}
+
 // ---- the deal
 
 struct DealCase {

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "PausePanel.h"
 #include "SampleLevel/SampleLeveleManager.h"
+#include "UI/ConfirmDialog.h"
 #include "UI/GamePanelManager.h"
+#include "UI/LetterComplete.h"
 #include "UI/LevelComplete.h"
+#include "UI/LevelGuide.h"
 #include "UI/SoundManager.h"
 #include "Util/Utils.h"
 #include "game_fixture.h"
@@ -38,6 +42,21 @@ protected:
         StepSeconds(1.1);
     }
 };
+
+TEST_F(Lifecycle, TheDumpShowsEveryFieldOfTheControllerAndThePanels) {
+    ExpectShows(manager(),
+                {"_gamePanelObj", "_gamePanelManager", "_letterComplete", "_progress", "_soundManagerObj",
+                 "_mainCanvas", "_soundManager", "_progressValue", "_dialog", "allBtns", "_confirmDialog"});
+    ExpectShows(Get<GamePanelManager>("GamePanelManager#0"),
+                {"_bgDimImg", "_levelCompletePanel", "_levelGuidePanel", "_pausedPanel", "_loadingpanel",
+                 "_levelComplete", "_levelGuide", "_pausedAnimator", "_bgAnimator"});
+    ExpectShows(Get<LevelComplete>("LevelComplete#0"), {"_star1", "_star2", "_star3", "_subTxt", "_audio",
+                                                        "_animator", "_subTextAnimator", "SUB_TXTS"});
+    ExpectShows(Get<LetterComplete>("LetterComplete#0"), {"SUB_TXTS", "_text"});
+    ExpectShows(Get<LevelGuide>("LevelGuide#0"), {"_handGroup", "_animator", "_letterGuideAnim"});
+    ExpectShows(Get<ConfirmDialog>("ConfirmDialog#0"), {"NONE", "YES", "CANCEL", "result"});
+    ExpectShows(Get<PausePanel>("PausePanel#0"), {"soundBtn", "muteImg", "unMutedImg"});
+}
 
 TEST_F(Lifecycle, GuideShowsAfterAFifthOfASecondAndGoesAwayTwoSecondsAfterStart) {
     StepSeconds(0.15);
