@@ -12,15 +12,19 @@ void GamePanelManager::Start() {
     _levelGuide = _levelGuidePanel->GetComponent<LevelGuide>();
     _pausedAnimator = _pausedPanel->GetComponent<platform::Animator>();
     _bgAnimator = _bgDimImg->Object().GetComponent<platform::Animator>();
+    dimTakesPresses_ = _bgDimImg->blocksPresses;
 }
 
 void GamePanelManager::ShowBg() {
     _bgDimImg->Object().SetActive(true);
+    _bgDimImg->blocksPresses = dimTakesPresses_;
     _bgAnimator->SetTrigger("show");
 }
 
 void GamePanelManager::HideBg() {
     StartRoutine(EnableBg());
+    // The game goes on from the moment the panel is told to go: the fading dim keeps no press from it.
+    _bgDimImg->blocksPresses = false;
     _bgAnimator->SetTrigger("hide");
 }
 

@@ -45,4 +45,7 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    bool dimTakesPresses_ = false;  // as the scene set the dimming image: while shown it takes presses
 };

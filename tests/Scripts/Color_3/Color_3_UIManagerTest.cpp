@@ -9,6 +9,7 @@
 #include "Color_3/ColorObj.h"
 #include "Color_3/ColorSlot.h"
 #include "Color_3/Color_3_UIManager.h"
+#include "Util/Draggable.h"
 #include "Util/Utils.h"
 #include "game_fixture.h"
 #include "platform/animator.h"
@@ -242,6 +243,14 @@ TEST_F(ItemSorting, AWrongDropGlidesBackAtEightUnitsASecondUntilWithinATenthOfIt
     EXPECT_NEAR(Where(o).x, 0, 1e-3f);
     EXPECT_NEAR(Where(o).y, -1, 1e-3f);
     EXPECT_FALSE(o._moveBack());
+}
+
+TEST_F(ItemSorting, AnObjectCanBeTakenInTheVeryFrameItComes) {
+    Open(kScene);
+    StartPlaying();
+    while (Objects().empty()) Step();
+    Send(InputEvent::Kind::PointerDown, Where(object(0)));
+    EXPECT_TRUE(object(0).Object().GetComponent<Draggable>()->Held());
 }
 
 TEST_F(ItemSorting, ADragStaysStrictlyInsideThePlayBox) {

@@ -291,6 +291,18 @@ TEST_F(CountingPanels, SixRevealsStartTheThirdRoundWhenCountingAndCompleteTheLev
 
 // ---- presses that do not count
 
+TEST_F(CountingPanels, TheTenthTakesATapInTheVeryFrameItComes) {
+    OpenVariant(kCounting);
+    StartPlaying();
+    for (int round = 0; round < 3; ++round) {
+        AwaitRound(3);
+        for (NumberPanel* panel : Panels()) TapPanel(*panel);
+    }
+    StepUntil([&] { return NewRoundStarted(); });
+    TapPanel(*Panels().front());
+    EXPECT_EQ(manager().matchedCount, 10) << "tappable at once, also while it pops in";
+}
+
 TEST_F(CountingPanels, TwoPressesOnOnePanelCountOnce) {
     OpenVariant(kCounting);
     StartPlaying();

@@ -245,6 +245,17 @@ TEST_F(FruitBasket, FiveRoundsOfDifferentFruitWithPraiseBetweenThenTheLevelCompl
     EXPECT_EQ(engine().Scenes().ActiveIndex(), SceneIndex(GameManager::Scenes::SHAPE_1));
 }
 
+TEST_F(FruitBasket, EachBasketTakesATapInTheVeryFrameItComes) {
+    OpenScene();
+    StartPlaying();
+    for (std::size_t i = 1; i <= 3; ++i) {
+        StepUntil([&] { return Baskets().size() == i; });
+        Basket& basket = *Baskets().back();
+        TapBasket(basket);
+        EXPECT_FALSE(basket.anim->TriggerLog().empty()) << "basket " << i << " answers its first-frame tap";
+    }
+}
+
 TEST_F(FruitBasket, AWrongBasketAnswersForItselfAndNeverAdvancesTheRound) {
     OpenScene();
     StartPlaying();

@@ -67,10 +67,15 @@ TEST_F(Lifecycle, GuideShowsAfterAFifthOfASecondAndGoesAwayTwoSecondsAfterStart)
     Tap("Guide Panel/Start");
     EXPECT_EQ(Triggers("Guide Panel"), (std::vector<std::string>{"show", "hide"}));
     EXPECT_FALSE(Get<platform::Button>("Pause").interactable) << "buttons wait a second after the change";
+    EXPECT_TRUE(DimShown());
+    EXPECT_FALSE(Get<platform::Image>("Panels/Dim").blocksPresses)
+        << "the fading dim lets the field play at once";
     // A pause within the two seconds holds the deactivation.
     StepSeconds(1.0);
     EXPECT_FALSE(DimShown());
     manager().Pause();
+    EXPECT_TRUE(Get<platform::Image>("Panels/Dim").blocksPresses)
+        << "a shown dim keeps presses off the field";
     StepSeconds(3);
     EXPECT_TRUE(At("Guide Panel").ActiveSelf());
     manager().Resume();
