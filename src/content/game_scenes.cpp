@@ -7,9 +7,14 @@ namespace content {
 
 // Scene builders, one per scene file (<key>_scene.cpp).
 void BuildLetterMatchingScene(platform::Engine& engine);
+void BuildLetterBalloonsScene(platform::Engine& engine);
+void BuildBubblePopScene(platform::Engine& engine);
 void BuildCountingPanelsScene(platform::Engine& engine);
 void BuildFruitBasketScene(platform::Engine& engine);
 void BuildBalloonPopScene(platform::Engine& engine);
+void BuildJigsawScene(platform::Engine& engine);
+void BuildFindAnimalsScene(platform::Engine& engine);
+void BuildWordSpellingScene(platform::Engine& engine);
 void BuildItemSortingScene(platform::Engine& engine);
 void BuildConnectingShapesScene(platform::Engine& engine);
 void BuildSimilarObjectsScene(platform::Engine& engine);
@@ -21,11 +26,16 @@ using Scenes = GameManager::Scenes;
 constexpr std::array kGameScenes{
     GameScene{Scenes::LETTER_1, "letter_matching", "Match Letter, Match Numbers, Match Shapes",
               BuildLetterMatchingScene},
+    GameScene{Scenes::LETTER_2, "letter_balloons", "Letter Balloons, Find Shapes", BuildLetterBalloonsScene},
+    GameScene{Scenes::LETTER_3, "bubble_pop", "Bubble Pop", BuildBubblePopScene},
     GameScene{Scenes::NUMBER_2, "counting_panels", "Learn Counting, Learn Colors", BuildCountingPanelsScene},
     GameScene{Scenes::NUMBER_3, "fruit_basket", "Fruit Basket", BuildFruitBasketScene},
     GameScene{Scenes::COLOR_2, "balloon_pop", "Balloon Pop", BuildBalloonPopScene},
     GameScene{Scenes::COLOR_3, "item_sorting", "Item Sorting", BuildItemSortingScene},
     GameScene{Scenes::SHAPE_3, "connecting_shapes", "Connecting Shapes", BuildConnectingShapesScene},
+    GameScene{Scenes::PUZZLE, "jigsaw", "Puzzle", BuildJigsawScene},
+    GameScene{Scenes::ANIMALS, "find_animals", "Animals", BuildFindAnimalsScene},
+    GameScene{Scenes::WORDS, "word_spelling", "Words", BuildWordSpellingScene},
     GameScene{Scenes::SAME_OBJECTS, "similar_objects", "Pairs", BuildSimilarObjectsScene},
 };
 
