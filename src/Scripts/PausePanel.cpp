@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "platform/button.h"
+#include "platform/component_fields.h"
 #include "platform/engine.h"
 #include "platform/image.h"
 
@@ -17,4 +18,11 @@ void PausePanel::ToggleMute() {
 
 void PausePanel::ShowSoundState() {
     soundBtn->GetComponent<platform::Image>()->sprite = GameManager::isMuted ? muteImg : unMutedImg;
+}
+
+void PausePanel::Inspect(platform::Inspector& inspector) const {
+    Component::Inspect(inspector);
+    inspector.Field("soundBtn", soundBtn);
+    inspector.Field("muteImg", muteImg);
+    inspector.Field("unMutedImg", unMutedImg);
 }

@@ -17,6 +17,8 @@ public:
     // Mutes or unmutes the game and shows the matching picture.
     void ToggleMute();
 
+    void Inspect(platform::Inspector& inspector) const override;
+
 protected:
     void Start() override;
 

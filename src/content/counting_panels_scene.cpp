@@ -121,7 +121,7 @@ Template NumberPanelTemplate(const CardLayout& card) {
         root.AddComponent<PressArea>(AreaShape::Box(kPressBox, kPressOffset));
         auto& animator = root.AddComponent<Animator>();
         animator.updateMode = UpdateMode::GameTime;  // freezes with a paused game
-        animator.AddClip("enter", clips::PopIn(0.35f));
+        animator.AddClip("enter", clips::PopIn(0.35f, kTappablePopFrom));
         animator.AddClip("reveal", clips::Pulse(0.1f, 0.45f));
         animator.AddClip("exit",
                          clips::Together("exit", {clips::SlideOut({0, -1.2f}, 0.8f), clips::FadeOut(0.8f)}));

@@ -79,7 +79,7 @@ Template BasketTemplate() {
         root.AddComponent<AudioSource>();
         auto& animator = root.AddComponent<Animator>();
         animator.updateMode = UpdateMode::GameTime;
-        animator.AddClip("enter", clips::PopIn(0.35f));
+        animator.AddClip("enter", clips::PopIn(0.35f, kTappablePopFrom));
         animator.AddClip("correct", clips::Pulse(0.22f, 0.5f));
         animator.AddClip("wrong",
                          clips::Together("wrong", {clips::Shake(0.2f, 0.45f), clips::Wobble(6, 0.45f)}));

@@ -55,7 +55,7 @@ Template ObjectTemplate(Engine& engine) {
         object.AddComponent<Draggable>();
         auto& animator = object.AddComponent<Animator>();
         animator.updateMode = UpdateMode::GameTime;  // freezes with a paused game
-        animator.AddClip("enter", clips::PopIn(0.35f));
+        animator.AddClip("enter", clips::PopIn(0.35f, kTappablePopFrom));
         animator.entryState = "enter";
         animator.AddClip("matched",
                          clips::Together("matched", {clips::Pulse(0.3f, 0.45f), clips::Wobble(10, 0.5f)}));

@@ -45,7 +45,7 @@ SceneObject& BuildCard(Engine& engine, SceneObject& playField, int index) {
     card.AddComponent<AudioSource>();
     auto& animator = card.AddComponent<Animator>();
     animator.updateMode = UpdateMode::GameTime;  // freezes with a paused game
-    animator.AddClip("enter", clips::PopIn(0.35f));
+    animator.AddClip("enter", clips::PopIn(0.35f, kTappablePopFrom));
     animator.AddClip("selected", clips::ScaleTo(1, 1.12f));  // stands larger until answered
     animator.AddClip("unselected", clips::ScaleTo(1.12f, 1));
     animator.AddClip("matched", clips::Pulse(0.25f, 0.45f));

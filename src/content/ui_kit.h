@@ -54,6 +54,9 @@ platform::Image& UiGuideHand(platform::Engine& engine, platform::SceneObject& pa
 // so a piece under it stays pressable where it shows.
 platform::Slider& UiProgressBar(platform::Engine& engine, platform::SceneObject& parent, std::string name,
                                 const platform::RectDef& rect);
+// What a child may tap the moment it appears pops in from this scale, never from nothing, so a press in
+// its very first frame lands on it.
+inline constexpr float kTappablePopFrom = 0.4f;
 // Gives `panel` the "show" / "hide" pop animations; it starts hidden (scale 0) when `startHidden`.
 platform::Animator& PopPanel(platform::SceneObject& panel, bool startHidden = true);
 // Gives `element` "show" / "hide" fades; it starts transparent when `startHidden`.

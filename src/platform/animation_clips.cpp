@@ -5,9 +5,10 @@
 
 namespace platform::clips {
 
-AnimationClip PopIn(float duration) {
-    return {
-        .name = "PopIn", .duration = duration, .tracks = {ScaleTrack{{0, 0}, {duration, 1, Ease::BackOut}}}};
+AnimationClip PopIn(float duration, float from) {
+    return {.name = "PopIn",
+            .duration = duration,
+            .tracks = {ScaleTrack{{0, from}, {duration, 1, Ease::BackOut}}}};
 }
 
 AnimationClip PopOut(float duration) {

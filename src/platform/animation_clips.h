@@ -10,8 +10,8 @@
 
 namespace platform::clips {
 
-// Grows from nothing to full size with a springy overshoot; holds.
-AnimationClip PopIn(float duration = 0.35f);
+// Grows from `from` (nothing by default) to full size with a springy overshoot; holds.
+AnimationClip PopIn(float duration = 0.35f, float from = 0);
 // Swells a little, then shrinks to nothing; holds at scale 0 (the object takes no press).
 AnimationClip PopOut(float duration = 0.25f);
 // Alpha 0 to 1; holds.

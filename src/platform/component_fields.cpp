@@ -1,7 +1,10 @@
 #include "component_fields.h"
 
+#include "audio_clip.h"
 #include "component.h"
 #include "scene_object.h"
+#include "sprite.h"
+#include "template.h"
 
 namespace platform {
 
@@ -27,6 +30,30 @@ void Inspector::Field(std::string_view name, const SceneObject* object) {
 
 void Inspector::Field(std::string_view name, const Component* component) {
     Field(name, component ? &component->Object() : static_cast<const SceneObject*>(nullptr));
+}
+
+void Inspector::Field(std::string_view name, const Sprite* sprite) {
+    if (sprite) {
+        json_[std::string(name)] = sprite->resourcePath + "/" + sprite->name;
+    } else {
+        json_[std::string(name)] = nullptr;
+    }
+}
+
+void Inspector::Field(std::string_view name, const std::shared_ptr<const AudioClip>& clip) {
+    if (clip) {
+        json_[std::string(name)] = clip->Name();
+    } else {
+        json_[std::string(name)] = nullptr;
+    }
+}
+
+void Inspector::Field(std::string_view name, const Template& source) {
+    if (source) {
+        json_[std::string(name)] = source.Name();
+    } else {
+        json_[std::string(name)] = nullptr;
+    }
 }
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 // Inspector: collects a component's fields by their own names for the JSON dump and for scripts.
 #pragma once
 
+#include <concepts>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <type_traits>
 
 #include "math.h"
 #include "ref.h"
@@ -13,6 +16,9 @@ namespace platform {
 
 class SceneObject;
 class Component;
+class Template;
+class AudioClip;
+struct Sprite;
 
 class Inspector {
 public:
@@ -34,8 +40,21 @@ public:
     void Field(std::string_view name, const Ref<T>& ref) {
         Field(name, ref.Get());
     }
+    // A sprite shows as its resource path and name, a clip and a template by their names; null when unset.
+    void Field(std::string_view name, const Sprite* sprite);
+    void Field(std::string_view name, const std::shared_ptr<const AudioClip>& clip);
+    void Field(std::string_view name, const Template& source);
+    // Any other polymorphic pointer (a game's callback interface) shows as the object of the component
+    // behind it, or null; never as a truth value.
     template <class T>
-    void Field(std::string_view name, const std::vector<T>& values) {
+    requires(std::is_polymorphic_v<T> && !std::is_base_of_v<Component, T> &&
+             !std::is_base_of_v<SceneObject, T>) void Field(std::string_view name, const T* pointer) {
+        Field(name, dynamic_cast<const Component*>(pointer));
+    }
+    // A list or a fixed array (nested ones too) shows as a JSON list of its items.
+    template <std::ranges::input_range R>
+    requires(!std::convertible_to<const R&, std::string_view>) void Field(std::string_view name,
+                                                                          const R& values) {
         Inspector items;
         nlohmann::json list = nlohmann::json::array();
         for (const auto& v : values) {

@@ -4,15 +4,18 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "GameManager.h"
 #include "UI/ConfirmDialog.h"
 #include "content/scenes.h"
 #include "platform/audio_mixer.h"
+#include "platform/component_fields.h"
 #include "platform/engine.h"
 #include "platform/headless_backend.h"
 #include "platform/object_address.h"
@@ -97,6 +100,17 @@ protected:
     void BackKey() {
         backend_->Queue({platform::InputEvent::Kind::BackKey, {}});
         Step();
+    }
+
+    // The dump (and a script's `field` query) shows each of `names` for this component.
+    static void ExpectShows(const platform::Component& component,
+                            std::initializer_list<std::string_view> names) {
+        platform::Inspector inspector;
+        component.Inspect(inspector);
+        for (std::string_view name : names) {
+            EXPECT_TRUE(inspector.Json().contains(std::string(name)))
+                << component.TypeName() << " does not show " << name;
+        }
     }
 
     static platform::Vec2 Centre(const platform::SceneObject& object) {

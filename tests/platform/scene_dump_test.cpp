@@ -2,10 +2,16 @@
 // transform and its components' own fields.
 #include "platform/scene_dump.h"
 
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "headless_fixture.h"
+#include "platform/audio_clip.h"
 #include "platform/component_fields.h"
+#include "platform/sprite.h"
+#include "platform/template.h"
 
 namespace platform {
 namespace {
@@ -90,6 +96,44 @@ TEST_F(SceneDump, KeepsOnlyTheRecentLogLines) {
     ASSERT_EQ(log.size(), 100u);
     EXPECT_EQ(log.front(), "line 150");
     EXPECT_EQ(log.back(), "line 249");
+}
+
+// A game's own interface that a component implements, as its callbacks are.
+class Listener {
+public:
+    virtual ~Listener() = default;
+    virtual void Heard() = 0;
+};
+class Ear : public Component, public Listener {
+public:
+    void Heard() override {}
+};
+
+TEST_F(SceneDump, ShowsReferencesToPicturesClipsTemplatesAndInterfacesByNameAndArraysAsLists) {
+    SceneObject& holder = engine().CreateObject("Holder");
+    const Listener* listener = &holder.AddComponent<Ear>();
+    const Listener* nobody = nullptr;
+    Sprite apple;
+    apple.name = "apple";
+    apple.resourcePath = "Sprites/fruits";
+    const std::array<std::array<const Sprite*, 2>, 2> table{{{&apple, nullptr}, {nullptr, &apple}}};
+    const std::vector<std::array<float, 2>> spots{{1, 2}, {3, 4}};
+    const auto clip = AudioClip::FromSamples("pop", std::vector<float>(8, 0.f), 1);
+
+    Inspector inspector;
+    inspector.Field("picture", &apple);
+    inspector.Field("none", static_cast<const Sprite*>(nullptr));
+    inspector.Field("table", table);
+    inspector.Field("spots", spots);
+    inspector.Field("clip", clip);
+    inspector.Field("prefab", Template("Fruit", [](SceneObject&) {}));
+    inspector.Field("emptyPrefab", Template());
+    inspector.Field("listener", listener);
+    inspector.Field("nobody", nobody);
+
+    EXPECT_EQ(inspector.Json(), nlohmann::json::parse(R"({"picture": "Sprites/fruits/apple", "none": null,
+        "table": [["Sprites/fruits/apple", null], [null, "Sprites/fruits/apple"]], "spots": [[1, 2], [3, 4]],
+        "clip": "pop", "prefab": "Fruit", "emptyPrefab": null, "listener": "Holder", "nobody": null})"));
 }
 
 TEST(TidyNumbers, ShortensFloatsAndKeepsTrueDoubles) {

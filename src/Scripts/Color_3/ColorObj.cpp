@@ -29,6 +29,10 @@ bool ColorObj::_moveBack() const {
     return drag_ && drag_->Gliding();
 }
 
+bool ColorObj::_paused() const {
+    return drag_ && drag_->paused;
+}
+
 bool ColorObj::ReleasedThisFrame() const {
     return releasedFrame_ != 0 && releasedFrame_ == GetEngine().Time().FrameCount();
 }
@@ -54,4 +58,6 @@ void ColorObj::Inspect(platform::Inspector& inspector) const {
     inspector.Field("_matched", _matched);
     inspector.Field("_moveBack", _moveBack());
     inspector.Field("speed", speed);
+    inspector.Field("_paused", _paused());
+    inspector.Field("anim", anim);
 }

@@ -37,6 +37,8 @@ public:
     platform::Vec3 startPos() const;
     // Gliding back to startPos.
     bool _moveBack() const;
+    // Presses and drags are ignored; nothing in the game sets it (it is the drag's own pause).
+    bool _paused() const;
     // The pointer let go of it in this frame, after a press it took.
     bool ReleasedThisFrame() const;
 

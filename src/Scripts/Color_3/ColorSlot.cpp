@@ -80,9 +80,17 @@ void ColorSlot::Judge(ColorObj& object) {
 void ColorSlot::Inspect(platform::Inspector& inspector) const {
     Component::Inspect(inspector);
     inspector.Field("myColor", myColor);
+    inspector.Field("colorTxt", colorTxt);
+    inspector.Field("matchedCount", matchedCount);
+    inspector.Field("TOTAL_OBJECTS", TOTAL_OBJECTS);
+    inspector.Field("_audio", _audio);
+    inspector.Field("_unMatchAudio", _unMatchAudio);
+    inspector.Field("_matchedAudio", _matchedAudio);
+    inspector.Field("_renderer", _renderer);
     inspector.Field("objectInside", objectInside);
     inspector.Field("currentColorObject", currentColorObject);
     inspector.Field("inside", static_cast<int>(inside_.size()));
-    inspector.Field("_color", _color);
     inspector.Field("_overlapColor", _overlapColor);
+    inspector.Field("_color", _color);
+    inspector.Field("callback", callback);
 }

@@ -130,8 +130,15 @@ void Color_3_UIManager::ReloadThisLevel() {
 
 void Color_3_UIManager::Inspect(platform::Inspector& inspector) const {
     Level_UI_Controller::Inspect(inspector);
+    inspector.Field("TOTAL_LEVELS", TOTAL_LEVELS);
     inspector.Field("count", count);
+    inspector.Field("color1Sprites", color1Sprites);
+    inspector.Field("color2Sprites", color2Sprites);
+    inspector.Field("colorSlot1", colorSlot1);
+    inspector.Field("colorSlot2", colorSlot2);
+    inspector.Field("objectPrefab", objectPrefab);
+    inspector.Field("pos", pos);
     inspector.Field("color1", color1);
     inspector.Field("color2", color2);
-    inspector.Field("allColorObjs", static_cast<int>(allColorObjs.size()));
+    inspector.Field("allColorObjs", allColorObjs);
 }

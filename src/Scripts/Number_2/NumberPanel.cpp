@@ -75,9 +75,21 @@ void NumberPanel::Exit() {
 
 void NumberPanel::Inspect(platform::Inspector& inspector) const {
     Component::Inspect(inspector);
+    inspector.Field("anim", anim);
+    inspector.Field("audioSource", audioSource);
+    inspector.Field("entryAudio", entryAudio);
+    inspector.Field("matchedAudio", matchedAudio);
+    inspector.Field("particale", particale);
+    inspector.Field("numberObj", numberObj);
+    inspector.Field("iconObj", iconObj);
+    inspector.Field("infoBgObj", infoBgObj);
+    inspector.Field("numberText", numberText);
+    inspector.Field("colorIcon", colorIcon);
+    inspector.Field("colorInfoBg", colorInfoBg);
     inspector.Field("matched", matched);
     inspector.Field("touchEnabled", touchEnabled);
     inspector.Field("isColor", isColor);
     inspector.Field("myColor", myColor);
     inspector.Field("myIndex", myIndex);
+    inspector.Field("callBack", callBack);
 }

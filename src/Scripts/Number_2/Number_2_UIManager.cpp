@@ -163,11 +163,24 @@ void Number_2_UIManager::ReloadThisLevel() {
 
 void Number_2_UIManager::Inspect(platform::Inspector& inspector) const {
     Level_UI_Controller::Inspect(inspector);
-    inspector.Field("matchedCount", matchedCount);
-    inspector.Field("totalPanels", totalPanels);
-    inspector.Field("isColor", isColor);
+    inspector.Field("_iconsSprite", _iconsSprite);
+    inspector.Field("_numberSprite", _numberSprite);
     inspector.Field("B_1_X", B_1_X);
     inspector.Field("B_2_X", B_2_X);
     inspector.Field("B_3_X", B_3_X);
+    inspector.Field("numberPanelPrefab", numberPanelPrefab);
+    inspector.Field("guideImg", guideImg);
+    inspector.Field("guideTxt", guideTxt);
+    inspector.Field("totalPanels", totalPanels);
+    inspector.Field("bg", bg);
+    inspector.Field("colorBgImage", colorBgImage);
+    inspector.Field("colorGuideSprite", colorGuideSprite);
+    inspector.Field("colors", colors);
+    inspector.Field("numberAudio", numberAudio);
+    inspector.Field("colorAudio", colorAudio);
+    inspector.Field("audioSource", audioSource);
+    inspector.Field("allColors", allColors);
+    inspector.Field("matchedCount", matchedCount);
+    inspector.Field("isColor", isColor);
     inspector.Field("numbersList", numbersList);
 }

@@ -44,6 +44,14 @@ void Basket::Inspect(platform::Inspector& inspector) const {
     Component::Inspect(inspector);
     inspector.Field("index", index);
     inspector.Field("selectedIndex", selectedIndex);
+    inspector.Field("anim", anim);
+    inspector.Field("audioSrc", audioSrc);
+    inspector.Field("particale", particale);
+    inspector.Field("wrongClip", wrongClip);
+    inspector.Field("correctClip", correctClip);
+    inspector.Field("numberImageObj", numberImageObj);
+    inspector.Field("numberImage", numberImage);
     inspector.Field("touchEnabled", touchEnabled);
     inspector.Field("matched", matched);
+    inspector.Field("callback", callback);
 }

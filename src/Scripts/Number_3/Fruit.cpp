@@ -38,4 +38,6 @@ void Fruit::Inspect(platform::Inspector& inspector) const {
     inspector.Field("speed", speed);
     inspector.Field("moveTarget", moveTarget);
     inspector.Field("matched", matched);
+    inspector.Field("particle", particle);
+    inspector.Field("spriteRenderer", spriteRenderer);
 }

@@ -178,8 +178,15 @@ void Number_3_UIManager::ReloadThisLevel() {
 void Number_3_UIManager::Inspect(platform::Inspector& inspector) const {
     Level_UI_Controller::Inspect(inspector);
     inspector.Field("selectedIndex", selectedIndex);
-    inspector.Field("count", count);
+    inspector.Field("numberSprites", numberSprites);
+    inspector.Field("fruitSprites", fruitSprites);
+    inspector.Field("fruitPos", fruitPos);
+    inspector.Field("basketnPos", basketnPos);
     inspector.Field("correctBasketPos", correctBasketPos);
+    inspector.Field("count", count);
+    inspector.Field("fruitPrefab", fruitPrefab);
+    inspector.Field("basketPrefab", basketPrefab);
+    inspector.Field("treeObj", treeObj);
     inspector.Field("allFruits", allFruits);
     inspector.Field("allBaskets", allBaskets);
     inspector.Field("fruitsDone", fruitsDone);

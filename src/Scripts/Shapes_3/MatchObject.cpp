@@ -104,4 +104,10 @@ void MatchObject::Inspect(platform::Inspector& inspector) const {
     inspector.Field("startObject", startObject);
     inspector.Field("myTouchDraw", myTouchDraw);
     inspector.Field("shape", shape);
+    inspector.Field("particle", particle);
+    inspector.Field("anim", anim);
+    inspector.Field("matchCallback", matchCallback);
+    inspector.Field("audio", audio);
+    inspector.Field("matchAudio", matchAudio);
+    inspector.Field("unMatchAudio", unMatchAudio);
 }

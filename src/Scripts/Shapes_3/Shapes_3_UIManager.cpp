@@ -141,8 +141,15 @@ void Shapes_3_UIManager::ReloadThisLevel() {
 
 void Shapes_3_UIManager::Inspect(platform::Inspector& inspector) const {
     Level_UI_Controller::Inspect(inspector);
+    inspector.Field("TOTAL_LEVELS", TOTAL_LEVELS);
     inspector.Field("count", count);
     inspector.Field("shapesInThisRound", shapesInThisRound);
+    inspector.Field("xA", xA);
+    inspector.Field("xB", xB);
+    inspector.Field("threePosA", threePosA);
+    inspector.Field("allShapes", allShapes);
+    inspector.Field("shapeMatchPrefab", shapeMatchPrefab);
+    inspector.Field("shapeTxt", shapeTxt);
+    inspector.Field("shapeSprites", shapeSprites);
     inspector.Field("matchedCount", matchedCount);
-    inspector.Field("allShapes", static_cast<int>(allShapes.size()));
 }

@@ -51,5 +51,6 @@ void TouchDraw::Inspect(platform::Inspector& inspector) const {
     inspector.Field("initialPos", initialPos);
     inspector.Field("offset", offset());
     inspector.Field("matched", matched);
+    inspector.Field("trail", trail);
     inspector.Field("touchEnabled", touchEnabled);
 }

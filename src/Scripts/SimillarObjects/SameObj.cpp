@@ -66,4 +66,11 @@ void SameObj::Inspect(platform::Inspector& inspector) const {
     inspector.Field("matched", matched);
     inspector.Field("selected", selected);
     inspector.Field("touchEnabled", touchEnabled);
+    inspector.Field("animator", animator);
+    inspector.Field("particle", particle);
+    inspector.Field("audioSource", audioSource);
+    inspector.Field("entry", entry);
+    inspector.Field("match", match);
+    inspector.Field("unMtach", unMtach);
+    inspector.Field("callback", callback);
 }

@@ -164,7 +164,10 @@ void Simillar_Object_UIManager::ReloadThisLevel() {
 
 void Simillar_Object_UIManager::Inspect(platform::Inspector& inspector) const {
     Level_UI_Controller::Inspect(inspector);
+    inspector.Field("TOTAL_LEVELS", TOTAL_LEVELS);
     inspector.Field("count", count);
+    inspector.Field("sprites", sprites);
+    inspector.Field("gameObjects", gameObjects);
     inspector.Field("selectedObj", selectedObj);
     inspector.Field("matchedCount", matchedCount);
     inspector.Field("unMatchedCount", unMatchedCount);

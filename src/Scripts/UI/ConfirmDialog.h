@@ -12,4 +12,6 @@ public:
 
     void OnYesBtnPressed();
     void OnCancelBtnPressed();
+
+    void Inspect(platform::Inspector& inspector) const override;
 };

@@ -44,9 +44,12 @@ public:
     // The loading screen stays up until the scene changes.
     void ShowLoading();
 
+    void Inspect(platform::Inspector& inspector) const override;
+
 protected:
     void Start() override;
 
 private:
     std::vector<platform::RoutineId> pendingBgRemovals_;  // since the last ShowBg
+    bool dimTakesPresses_ = false;  // as the scene set the dimming image: while shown it takes presses
 };

@@ -18,6 +18,8 @@ public:
     };
     platform::Text* _text = nullptr;
 
+    void Inspect(platform::Inspector& inspector) const override;
+
 protected:
     void OnEnable() override;
 };

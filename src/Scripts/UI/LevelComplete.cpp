@@ -4,6 +4,7 @@
 
 #include "platform/animator.h"
 #include "platform/audio_source.h"
+#include "platform/component_fields.h"
 #include "platform/engine.h"
 #include "platform/text.h"
 
@@ -38,4 +39,16 @@ platform::Routine LevelComplete::StartLevelCompleteRoutine() {
     _star3->SetActive(true);
     co_await platform::WaitScaled{0.5};
     _subTextAnimator->SetTrigger("show");
+}
+
+void LevelComplete::Inspect(platform::Inspector& inspector) const {
+    Component::Inspect(inspector);
+    inspector.Field("_star1", _star1);
+    inspector.Field("_star2", _star2);
+    inspector.Field("_star3", _star3);
+    inspector.Field("_subTxt", _subTxt);
+    inspector.Field("_audio", _audio);
+    inspector.Field("_animator", _animator);
+    inspector.Field("_subTextAnimator", _subTextAnimator);
+    inspector.Field("SUB_TXTS", SUB_TXTS);
 }

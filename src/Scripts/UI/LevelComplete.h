@@ -35,6 +35,8 @@ public:
     // The star sequence: show, then each star, then the praise line (1.5 s of game time).
     platform::Routine StartLevelCompleteRoutine();
 
+    void Inspect(platform::Inspector& inspector) const override;
+
 protected:
     void Start() override;
 };

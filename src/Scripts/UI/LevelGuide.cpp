@@ -2,6 +2,7 @@
 
 #include "platform/animator.h"
 #include "platform/clip_animation.h"
+#include "platform/component_fields.h"
 #include "platform/scene_object.h"
 
 void LevelGuide::Start() {
@@ -23,4 +24,11 @@ void LevelGuide::HideLevelGuide() {
 platform::Routine LevelGuide::DeactivatePanel() {
     co_await platform::WaitScaled{kDeactivateAfter};
     Object().SetActive(false);
+}
+
+void LevelGuide::Inspect(platform::Inspector& inspector) const {
+    Component::Inspect(inspector);
+    inspector.Field("_handGroup", _handGroup);
+    inspector.Field("_animator", _animator);
+    inspector.Field("_letterGuideAnim", _letterGuideAnim);
 }

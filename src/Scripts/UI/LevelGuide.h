@@ -23,6 +23,8 @@ public:
     void HideLevelGuide();
     platform::Routine DeactivatePanel();
 
+    void Inspect(platform::Inspector& inspector) const override;
+
 protected:
     void Start() override;
 };

@@ -134,6 +134,15 @@ platform::Routine Level_UI_Controller::ShowConfirmationDialog() {
 
 void Level_UI_Controller::Inspect(platform::Inspector& inspector) const {
     Component::Inspect(inspector);
+    inspector.Field("_gamePanelObj", _gamePanelObj);
+    inspector.Field("_gamePanelManager", _gamePanelManager);
+    inspector.Field("_letterComplete", _letterComplete);
+    inspector.Field("_progress", _progress);
+    inspector.Field("_soundManagerObj", _soundManagerObj);
+    inspector.Field("_mainCanvas", _mainCanvas);
+    inspector.Field("_soundManager", _soundManager);
     inspector.Field("_progressValue", _progressValue);
-    inspector.Field("allBtns", static_cast<int>(allBtns.size()));
+    inspector.Field("_dialog", _dialog);
+    inspector.Field("allBtns", allBtns);
+    inspector.Field("_confirmDialog", _confirmDialog);
 }

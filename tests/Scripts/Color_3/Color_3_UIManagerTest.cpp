@@ -9,6 +9,7 @@
 #include "Color_3/ColorObj.h"
 #include "Color_3/ColorSlot.h"
 #include "Color_3/Color_3_UIManager.h"
+#include "Util/Draggable.h"
 #include "Util/Utils.h"
 #include "game_fixture.h"
 #include "platform/animator.h"
@@ -136,6 +137,19 @@ TEST_F(ItemSorting, TheSlotsTakeTwoDifferentColoursWithTheirNamesTintsAndPicture
     }
 }
 
+TEST_F(ItemSorting, TheDumpShowsEveryFieldOfTheManagerItsSlotsAndItsObjects) {
+    Open(kScene);
+    StartPlaying();
+    AwaitObjects();
+    ExpectShows(manager(), {"TOTAL_LEVELS", "count", "color1Sprites", "color2Sprites", "colorSlot1",
+                            "colorSlot2", "objectPrefab", "pos", "color1", "color2", "allColorObjs"});
+    ExpectShows(slot(0), {"myColor", "colorTxt", "matchedCount", "TOTAL_OBJECTS", "_audio", "_unMatchAudio",
+                          "_matchedAudio", "_renderer", "objectInside", "currentColorObject", "_overlapColor",
+                          "_color", "callback"});
+    ExpectShows(object(0),
+                {"myColor", "offset", "startPos", "_matched", "_moveBack", "speed", "_paused", "anim"});
+}
+
 TEST_F(ItemSorting, TheTwoColoursAlwaysDifferAndEachOfTheSevenComesUp) {
     std::vector<int> seen(kGameColorCount, 0);
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
@@ -229,6 +243,14 @@ TEST_F(ItemSorting, AWrongDropGlidesBackAtEightUnitsASecondUntilWithinATenthOfIt
     EXPECT_NEAR(Where(o).x, 0, 1e-3f);
     EXPECT_NEAR(Where(o).y, -1, 1e-3f);
     EXPECT_FALSE(o._moveBack());
+}
+
+TEST_F(ItemSorting, AnObjectCanBeTakenInTheVeryFrameItComes) {
+    Open(kScene);
+    StartPlaying();
+    while (Objects().empty()) Step();
+    Send(InputEvent::Kind::PointerDown, Where(object(0)));
+    EXPECT_TRUE(object(0).Object().GetComponent<Draggable>()->Held());
 }
 
 TEST_F(ItemSorting, ADragStaysStrictlyInsideThePlayBox) {

@@ -115,6 +115,21 @@ TEST_F(CountingPanels, EachVariantSetsItsBackgroundGuideNarrationAndPanelCount) 
     EXPECT_EQ(Get<platform::Animator>("Guide Panel").TriggerLog().back(), "show");
 }
 
+TEST_F(CountingPanels, TheDumpShowsEveryFieldOfTheManagerAndItsPanels) {
+    OpenVariant(kCounting);
+    StartPlaying();
+    AwaitRound(3);
+    ExpectShows(manager(),
+                {"_iconsSprite",      "_numberSprite",    "B_1_X",        "B_2_X",       "B_3_X",
+                 "numberPanelPrefab", "guideImg",         "guideTxt",     "totalPanels", "bg",
+                 "colorBgImage",      "colorGuideSprite", "colors",       "numberAudio", "colorAudio",
+                 "audioSource",       "allColors",        "matchedCount", "isColor",     "numbersList"});
+    ExpectShows(*Panels().front(),
+                {"anim", "audioSource", "entryAudio", "matchedAudio", "particale", "numberObj", "iconObj",
+                 "infoBgObj", "numberText", "colorIcon", "colorInfoBg", "matched", "touchEnabled", "isColor",
+                 "myColor", "myIndex", "callBack"});
+}
+
 // ---- the rounds
 
 // What one panel shows once it is revealed, and the narration row it speaks.
@@ -275,6 +290,18 @@ TEST_F(CountingPanels, SixRevealsStartTheThirdRoundWhenCountingAndCompleteTheLev
 }
 
 // ---- presses that do not count
+
+TEST_F(CountingPanels, TheTenthTakesATapInTheVeryFrameItComes) {
+    OpenVariant(kCounting);
+    StartPlaying();
+    for (int round = 0; round < 3; ++round) {
+        AwaitRound(3);
+        for (NumberPanel* panel : Panels()) TapPanel(*panel);
+    }
+    StepUntil([&] { return NewRoundStarted(); });
+    TapPanel(*Panels().front());
+    EXPECT_EQ(manager().matchedCount, 10) << "tappable at once, also while it pops in";
+}
 
 TEST_F(CountingPanels, TwoPressesOnOnePanelCountOnce) {
     OpenVariant(kCounting);

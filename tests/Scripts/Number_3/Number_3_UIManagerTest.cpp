@@ -170,6 +170,19 @@ TEST_F(FruitBasket, ARoundBringsItsFruitsOneByOneThenThreeBasketsWithDifferentNu
     }
 }
 
+TEST_F(FruitBasket, TheDumpShowsEveryFieldOfTheManagerItsBasketsAndItsFruits) {
+    OpenScene();
+    StartPlaying();
+    StepUntil([&] { return Baskets().size() == 3; });
+    ExpectShows(manager(), {"selectedIndex", "numberSprites", "fruitSprites", "fruitPos", "basketnPos",
+                            "correctBasketPos", "count", "fruitPrefab", "basketPrefab", "treeObj",
+                            "allFruits", "allBaskets", "fruitsDone"});
+    ExpectShows(*Baskets().front(),
+                {"index", "selectedIndex", "anim", "audioSrc", "particale", "wrongClip", "correctClip",
+                 "numberImageObj", "numberImage", "touchEnabled", "matched", "callback"});
+    ExpectShows(*Fruits().front(), {"speed", "moveTarget", "matched", "particle", "spriteRenderer"});
+}
+
 TEST_F(FruitBasket, TheNumeralsOfARoundAlwaysDifferAndOneOfThemCountsTheFruits) {
     OpenScene();
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
@@ -230,6 +243,17 @@ TEST_F(FruitBasket, FiveRoundsOfDifferentFruitWithPraiseBetweenThenTheLevelCompl
     Tap("Level Complete Panel/Next");
     Step(2);
     EXPECT_EQ(engine().Scenes().ActiveIndex(), SceneIndex(GameManager::Scenes::SHAPE_1));
+}
+
+TEST_F(FruitBasket, EachBasketTakesATapInTheVeryFrameItComes) {
+    OpenScene();
+    StartPlaying();
+    for (std::size_t i = 1; i <= 3; ++i) {
+        StepUntil([&] { return Baskets().size() == i; });
+        Basket& basket = *Baskets().back();
+        TapBasket(basket);
+        EXPECT_FALSE(basket.anim->TriggerLog().empty()) << "basket " << i << " answers its first-frame tap";
+    }
 }
 
 TEST_F(FruitBasket, AWrongBasketAnswersForItselfAndNeverAdvancesTheRound) {

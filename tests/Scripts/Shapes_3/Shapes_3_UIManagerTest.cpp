@@ -81,6 +81,18 @@ protected:
     void Connect(int j) { Draw(j, ShapeAt(pairs() + j)); }
 };
 
+TEST_F(ConnectingShapes, TheDumpShowsEveryFieldOfTheManagerItsShapesAndTheirHandles) {
+    Open(kScene);
+    StartPlaying();
+    AwaitRound();
+    ExpectShows(manager(), {"TOTAL_LEVELS", "count", "shapesInThisRound", "xA", "xB", "threePosA",
+                            "allShapes", "shapeMatchPrefab", "shapeTxt", "shapeSprites", "matchedCount"});
+    ExpectShows(shape(0),
+                {"isStart", "objectInside", "matched", "endObject", "startObject", "myTouchDraw", "shape",
+                 "particle", "anim", "matchCallback", "audio", "matchAudio", "unMatchAudio"});
+    ExpectShows(handle(0), {"parentObject", "initialPos", "offset", "matched", "trail", "touchEnabled"});
+}
+
 // ---- laying out the rounds
 
 struct RoundCase {

@@ -77,6 +77,16 @@ protected:
     }
 };
 
+TEST_F(SimilarObjects, TheDumpShowsEveryFieldOfTheManagerAndItsCards) {
+    Open(kScene);
+    StartPlaying();
+    AwaitDeal();
+    ExpectShows(manager(), {"TOTAL_LEVELS", "count", "sprites", "gameObjects", "selectedObj", "matchedCount",
+                            "unMatchedCount"});
+    ExpectShows(card(0), {"myIndex", "matched", "selected", "touchEnabled", "animator", "particle",
+                          "audioSource", "entry", "match", "unMtach", "callback"});
+}
+
 // ---- the deal
 
 struct DealCase {
@@ -200,6 +210,15 @@ TEST_F(SimilarObjects, OnlyTheFirstTwentyFivePicturesOfTheFolderAreUsedFiveARoun
 }
 
 // ---- taps
+
+TEST_F(SimilarObjects, TheFirstCardTakesATapTheMomentItIsDealtRightAfterTheGuide) {
+    Open(kScene);
+    StartPlaying();
+    Step();  // the deal's wait of 0 s ends in the next frame
+    ASSERT_TRUE(At(CardName(0)).ActiveSelf()) << "the first round is dealt at once";
+    TapCard(0);
+    EXPECT_TRUE(card(0).selected) << "neither the fading dim nor the pop-in keeps the tap from it";
+}
 
 TEST_F(SimilarObjects, ATapSelectsTheSameCardAgainDoesNothingAWrongSecondTapFreesBoth) {
     Open(kScene);

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "PausePanel.h"
 #include "SampleLevel/SampleLeveleManager.h"
+#include "UI/ConfirmDialog.h"
 #include "UI/GamePanelManager.h"
+#include "UI/LetterComplete.h"
 #include "UI/LevelComplete.h"
+#include "UI/LevelGuide.h"
 #include "UI/SoundManager.h"
 #include "Util/Utils.h"
 #include "game_fixture.h"
@@ -39,6 +43,21 @@ protected:
     }
 };
 
+TEST_F(Lifecycle, TheDumpShowsEveryFieldOfTheControllerAndThePanels) {
+    ExpectShows(manager(),
+                {"_gamePanelObj", "_gamePanelManager", "_letterComplete", "_progress", "_soundManagerObj",
+                 "_mainCanvas", "_soundManager", "_progressValue", "_dialog", "allBtns", "_confirmDialog"});
+    ExpectShows(Get<GamePanelManager>("GamePanelManager#0"),
+                {"_bgDimImg", "_levelCompletePanel", "_levelGuidePanel", "_pausedPanel", "_loadingpanel",
+                 "_levelComplete", "_levelGuide", "_pausedAnimator", "_bgAnimator"});
+    ExpectShows(Get<LevelComplete>("LevelComplete#0"), {"_star1", "_star2", "_star3", "_subTxt", "_audio",
+                                                        "_animator", "_subTextAnimator", "SUB_TXTS"});
+    ExpectShows(Get<LetterComplete>("LetterComplete#0"), {"SUB_TXTS", "_text"});
+    ExpectShows(Get<LevelGuide>("LevelGuide#0"), {"_handGroup", "_animator", "_letterGuideAnim"});
+    ExpectShows(Get<ConfirmDialog>("ConfirmDialog#0"), {"NONE", "YES", "CANCEL", "result"});
+    ExpectShows(Get<PausePanel>("PausePanel#0"), {"soundBtn", "muteImg", "unMutedImg"});
+}
+
 TEST_F(Lifecycle, GuideShowsAfterAFifthOfASecondAndGoesAwayTwoSecondsAfterStart) {
     StepSeconds(0.15);
     EXPECT_TRUE(Triggers("Guide Panel").empty());
@@ -48,10 +67,15 @@ TEST_F(Lifecycle, GuideShowsAfterAFifthOfASecondAndGoesAwayTwoSecondsAfterStart)
     Tap("Guide Panel/Start");
     EXPECT_EQ(Triggers("Guide Panel"), (std::vector<std::string>{"show", "hide"}));
     EXPECT_FALSE(Get<platform::Button>("Pause").interactable) << "buttons wait a second after the change";
+    EXPECT_TRUE(DimShown());
+    EXPECT_FALSE(Get<platform::Image>("Panels/Dim").blocksPresses)
+        << "the fading dim lets the field play at once";
     // A pause within the two seconds holds the deactivation.
     StepSeconds(1.0);
     EXPECT_FALSE(DimShown());
     manager().Pause();
+    EXPECT_TRUE(Get<platform::Image>("Panels/Dim").blocksPresses)
+        << "a shown dim keeps presses off the field";
     StepSeconds(3);
     EXPECT_TRUE(At("Guide Panel").ActiveSelf());
     manager().Resume();
