@@ -38,15 +38,17 @@ protected:
         std::filesystem::remove_all(dataDir_);
     }
 
-    // A new engine (the game state stays: it is process-wide), e.g. for a tablet.
-    void MakeEngine(platform::Vec2 screen, std::string deviceModel) {
+    // A new engine (the game state stays: it is process-wide), e.g. for a tablet or on other assets.
+    void MakeEngine(platform::Vec2 screen, std::string deviceModel,
+                    std::filesystem::path assetsDir = PLAYROOM_TEST_ASSETS_DIR) {
         auto backend = std::make_unique<platform::HeadlessBackend>(1.0 / 60, screen);
         backend_ = backend.get();
         platform::EngineOptions options;
-        options.assetsDir = PLAYROOM_TEST_ASSETS_DIR;
+        options.assetsDir = std::move(assetsDir);
         options.dataDir = dataDir_;
         options.deviceModel = std::move(deviceModel);
         options.printLevel = platform::LogLevel::Error;
+        engine_.reset();  // one engine at a time holds the data folder
         engine_ = std::make_unique<platform::Engine>(options, std::move(backend));
         content::RegisterScenes(*engine_);
     }

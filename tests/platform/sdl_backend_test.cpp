@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
@@ -199,6 +202,55 @@ TEST_P(SdlBackendTest, EngineDrawsASpriteFromItsFile) {
                 IsRgb(std::lround(clear.r * 255), std::lround(clear.g * 255), std::lround(clear.b * 255)));
     EXPECT_THAT(PixelAt(shot, 120, 60),
                 IsRgb(std::lround(clear.r * 255), std::lround(clear.g * 255), std::lround(clear.b * 255)));
+}
+
+// A picture that does not decode — missing, cut short, random bytes — is left out with one warning naming
+// its file and the reason, once however often it is drawn. The pictures decode on worker threads: under
+// the sanitizer this test also proves the workers leave nothing of SDL's behind.
+TEST_P(SdlBackendTest, NamesEveryPictureThatDoesNotDecodeOnce) {
+    auto backend = Open();
+    ASSERT_TRUE(backend);
+    DrawList whole;
+    whole.commands.push_back(Quad({-7, -5}, {7, 5}, {1, 0, 0, 1}));
+    backend->Present(whole);
+    Shot(*backend, "whole.png");
+    std::string png;
+    {
+        std::ifstream in(dir_ / "whole.png", std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(dir_ / "cut.png", std::ios::binary) << png.substr(0, png.size() / 2);
+    std::string noise(4096, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919) % 251);
+    std::ofstream(dir_ / "noise.png", std::ios::binary) << noise;
+
+    EngineOptions options;
+    options.dataDir = dir_;
+    options.printLevel = LogLevel::Off;
+    Engine engine(options, std::move(backend));
+    std::vector<Sprite> sprites(3);
+    const char* names[] = {"missing", "cut", "noise"};
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        sprites[i].name = names[i];
+        sprites[i].resourcePath = "Test/pictures";
+        sprites[i].file = dir_ / (std::string(names[i]) + ".png");
+        sprites[i].width = sprites[i].height = 16;
+        engine.CreateObject(names[i]).AddComponent<SpriteRenderer>(&sprites[i]);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.Step();
+        engine.Find("missing")->SetLocalPosition({0.1f * static_cast<float>(frame), 0, 0});  // draw again
+    }
+    for (const Sprite& sprite : sprites) {
+        int lines = 0;
+        for (const std::string& line : engine.GetLog().Lines()) {
+            if (line.find("picture " + sprite.file.string() + " ") == std::string::npos) continue;
+            ++lines;
+            EXPECT_THAT(line, ::testing::HasSubstr("is not drawn: "));
+            EXPECT_GT(line.size(), line.find("is not drawn: ") + 14) << "no reason: " << line;
+        }
+        EXPECT_EQ(lines, 1) << sprite.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, SdlBackendTest, ::testing::Values("offscreen", "dummy"),
