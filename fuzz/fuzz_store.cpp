@@ -1,0 +1,42 @@
+// Fuzz target: the store's file reader. Any bytes as store.txt must load without a crash, and what loads
+// must survive a write and a second read unchanged (the file the store writes reads back as it was).
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+#include "platform/log.h"
+#include "platform/persistent_store.h"
+
+namespace {
+
+const std::filesystem::path& Folder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "playroom-fuzz-store-XXXXXX").string();
+        return std::filesystem::path(::mkdtemp(pattern.data()));
+    }();
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::filesystem::path file = Folder() / platform::PersistentStore::kFileName;
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    platform::Log log;
+    log.SetPrintLevel(platform::LogLevel::Off);
+    std::map<std::string, int, std::less<>> first;
+    {
+        platform::PersistentStore store(file, log);
+        first = store.Entries();
+        // Rewrites the file from memory (a key that is surely new, then gone again).
+        if (!store.SetInt("fuzz.probe", 1) || !store.DeleteKey("fuzz.probe")) std::abort();
+    }
+    platform::PersistentStore again(file, log);
+    if (again.Entries() != first) std::abort();
+    return 0;
+}
