@@ -29,7 +29,8 @@ public:
     // The sprite of that name in `sprites`; null if there is none.
     static const Sprite* FindByName(const std::vector<const Sprite*>& sprites, std::string_view name);
 
-    // The baked clip of that name: <assets>/audio/<clipName>.wav.
+    // The baked clip of that name: <assets>/audio/<clipName>.ogg where the bake compressed it (music,
+    // narration), else <assets>/audio/<clipName>.wav.
     std::filesystem::path AudioFile(std::string_view clipName) const;
     // Every resource path asked for so far, sorted.
     std::vector<std::string> Paths() const;
