@@ -5,23 +5,20 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "scratch_folder.h"
 
 namespace {
 
 constexpr const char* kPath = "Sprites/fuzz";
 
 const std::filesystem::path& Assets() {
-    static const std::filesystem::path assets = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "playroom-fuzz-index-XXXXXX").string();
-        const std::filesystem::path folder(::mkdtemp(pattern.data()));
-        std::filesystem::create_directories(folder / "sprites" / kPath);
-        return folder;
-    }();
-    return assets;
+    static const ScratchFolder assets("playroom-fuzz-index");
+    static const bool made = std::filesystem::create_directories(assets.Path() / "sprites" / kPath);
+    (void)made;
+    return assets.Path();
 }
 
 }  // namespace

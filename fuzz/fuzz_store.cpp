@@ -6,19 +6,16 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "platform/log.h"
 #include "platform/persistent_store.h"
+#include "scratch_folder.h"
 
 namespace {
 
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "playroom-fuzz-store-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(pattern.data()));
-    }();
-    return folder;
+    static const ScratchFolder folder("playroom-fuzz-store");
+    return folder.Path();
 }
 
 }  // namespace
