@@ -30,8 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         platform::PersistentStore store(file, log);
         first = store.Entries();
-        // Rewrites the file from memory (a key that is surely new, then gone again).
-        if (!store.SetInt("fuzz.probe", 1) || !store.DeleteKey("fuzz.probe")) std::abort();
+        // Rewrites the file from memory: a key the input does not hold, set and removed again.
+        std::string probe = "fuzz.probe";
+        while (first.contains(probe)) probe += "x";
+        if (!store.SetInt(probe, 1) || !store.DeleteKey(probe)) std::abort();
     }
     platform::PersistentStore again(file, log);
     if (again.Entries() != first) std::abort();
