@@ -21,6 +21,8 @@
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kWidth = 160, kHeight = 120;  // 4:3: the play field is ±6.67 × ±5 units
 
 struct Rgb {
@@ -206,7 +208,8 @@ TEST_P(SdlBackendTest, EngineDrawsASpriteFromItsFile) {
 
 // A picture that does not decode — missing, cut short, random bytes — is left out with one warning naming
 // its file and the reason, once however often it is drawn. The pictures decode on worker threads: under
-// the sanitizer this test also proves the workers leave nothing of SDL's behind.
+// the sanitizer this test also proves the workers leave nothing of SDL's behind (SDL keeps an error text
+// per thread).
 TEST_P(SdlBackendTest, NamesEveryPictureThatDoesNotDecodeOnce) {
     auto backend = Open();
     ASSERT_TRUE(backend);
@@ -228,19 +231,24 @@ TEST_P(SdlBackendTest, NamesEveryPictureThatDoesNotDecodeOnce) {
     options.dataDir = dir_;
     options.printLevel = LogLevel::Off;
     Engine engine(options, std::move(backend));
-    std::vector<Sprite> sprites(3);
-    const char* names[] = {"missing", "cut", "noise"};
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        sprites[i].name = names[i];
-        sprites[i].resourcePath = "Test/pictures";
-        sprites[i].file = dir_ / (std::string(names[i]) + ".png");
-        sprites[i].width = sprites[i].height = 16;
-        engine.CreateObject(names[i]).AddComponent<SpriteRenderer>(&sprites[i]);
-    }
-    for (int frame = 0; frame < 3; ++frame) {
+    // A new set each frame, so each frame decodes on fresh worker threads; the first set is drawn again.
+    constexpr int kRounds = 4;
+    std::vector<Sprite> sprites(3 * kRounds);
+    const char* kinds[] = {"missing", "cut", "noise"};
+    for (int round = 0; round < kRounds; ++round) {
+        for (int kind = 0; kind < 3; ++kind) {
+            Sprite& sprite = sprites[static_cast<std::size_t>(round * 3 + kind)];
+            sprite.name = std::string(kinds[kind]) + std::to_string(round);
+            sprite.resourcePath = "Test/pictures";
+            sprite.file = dir_ / (sprite.name + ".png");
+            sprite.width = sprite.height = 16;
+            if (kind > 0) fs::copy_file(dir_ / (std::string(kinds[kind]) + ".png"), sprite.file);
+            engine.CreateObject(sprite.name).AddComponent<SpriteRenderer>(&sprite);
+        }
         engine.Step();
-        engine.Find("missing")->SetLocalPosition({0.1f * static_cast<float>(frame), 0, 0});  // draw again
+        engine.Find("missing0")->SetLocalPosition({0.1f * static_cast<float>(round + 1), 0, 0});
     }
+    engine.Step();
     for (const Sprite& sprite : sprites) {
         int lines = 0;
         for (const std::string& line : engine.GetLog().Lines()) {

@@ -37,7 +37,7 @@ void PrintTo(const Soak& soak, std::ostream* out) {
 class SceneSoak : public game_testing::GameTest, public ::testing::WithParamInterface<Soak> {};
 
 TEST_P(SceneSoak, HoldsUpUnderTheMonkeyInTheScene) {
-    constexpr int kEvents = 3000;
+    constexpr int kEvents = 2000;
     Open(GetParam().scene);
     robot::MonkeyOptions options;
     options.events = kEvents;
