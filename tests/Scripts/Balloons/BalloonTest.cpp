@@ -1,11 +1,14 @@
 // The balloon: which taps are right, what a tap plays, fires and reports, the shared tapping flag,
 // rising and removal at the top, and sending a balloon away.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Util/Utils.h"
 #include "balloon_fixture.h"
 #include "platform/engine.h"
+#include "platform/particle_effect.h"
 #include "platform/sprite_renderer.h"
 
 namespace {
@@ -39,6 +42,7 @@ TEST_F(BalloonTest, EveryBalloonTemplateCarriesTheDefinitionItsClonesShow) {
     }
     templates.push_back(content::LetterBalloonTemplate(engine()));
     templates.push_back(content::ShapeBalloonTemplate(engine()));
+    templates.push_back(content::BubbleTemplate(engine()));
     for (const platform::Template& prefab : templates) {
         SCOPED_TRACE(prefab.Name());
         const BalloonDef* def = prefab.GetDefinition<BalloonDef>();
@@ -92,6 +96,49 @@ TEST_F(BalloonTest, ATapIsRightOnlyForTheAskedColourOrItemAndAnsweredAccordingly
     }
 }
 
+TEST_F(BalloonTest, ABubbleAnswersLikeALetterBalloonWithItsOwnPop) {
+    Balloon& blank = Bubble(Balloon::kBlank, 3, {-3, 0, 0});
+    TapBalloon(blank);
+    EXPECT_EQ(LastPlay(blank).clip, "wrong");
+    EXPECT_EQ(Triggers(blank), std::vector<std::string>{"die"});
+    Balloon& right = Bubble(3, 3, {3, 0, 0});
+    TapBalloon(right);
+    EXPECT_EQ(LastPlay(right).clip, "bubble_pop");
+    EXPECT_EQ(LastPlay(right).volume, 0.3f);
+    EXPECT_EQ(Triggers(right), std::vector<std::string>{"pop"});
+    StepSeconds(2);
+    EXPECT_EQ(reports->matched, 1);
+    EXPECT_EQ(reports->arrived, 1);
+}
+
+TEST_F(BalloonTest, AnswersShowAtArmsLength) {
+    // Wrong: the balloon's picture swings well over a third of a unit to the side, then comes back.
+    Balloon& wrong = ColourBalloon(GameColor::RED, GameColor::BLUE, {-3, 0, 0});
+    Settle();
+    const auto& body = *wrong.Object().GetComponentInChildren<platform::SpriteRenderer>();
+    const float restX = body.WorldBounds().Center().x;
+    TapBalloon(wrong);
+    float swing = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        swing = std::max(swing, std::abs(body.WorldBounds().Center().x - restX));
+        Step();
+    }
+    EXPECT_GT(swing, 0.35f);
+    EXPECT_NEAR(body.WorldBounds().Center().x, restX, 0.1f);  // back, give or take its sway
+
+    // Right: a colour balloon bursts into stars that outlive its pop.
+    Balloon& right = ColourBalloon(GameColor::BLUE, GameColor::BLUE, {3, 0, 0});
+    Settle();
+    TapBalloon(right);
+    StepSeconds(0.3);
+    ASSERT_TRUE(right._popBurstObj);
+    EXPECT_NE(right._popBurstObj->Parent(), &right.Object()) << "the balloon's exit would fade the stars";
+    EXPECT_GE(right._popBurstObj->GetComponent<platform::ParticleEffect>()->Particles().size(), 20u);
+    const platform::Ref<platform::SceneObject> burst = right._popBurstObj;
+    StepSeconds(3.1);
+    EXPECT_FALSE(burst) << "the stars go with the balloon";
+}
+
 TEST_F(BalloonTest, TheSharedFlagStopsEveryBalloonAndAnyNewBalloonLiftsIt) {
     Balloon& first = ColourBalloon(GameColor::RED, GameColor::BLUE, {-3, 0, 0});
     Balloon::disabled = true;
@@ -110,22 +157,28 @@ TEST_F(BalloonTest, TheSharedFlagStopsEveryBalloonAndAnyNewBalloonLiftsIt) {
     EXPECT_FALSE(Balloon::disabled);
 }
 
+enum class Kind { Colour, Letter, Shape, Bubble };
+
 struct RiseCase {
     std::string name;
-    bool colour;
+    Kind kind;
     float rotation;            // degrees
     platform::Vec2 perSecond;  // expected motion
 };
 
 TEST_F(BalloonTest, ABalloonRisesAlongItsOwnUpAxisUnlessItStaysPut) {
     const std::vector<RiseCase> cases = {
-        {"letter balloon, upright", false, 0, {0, 0.6f}},
-        {"letter balloon, turned a quarter left", false, 90, {-0.6f, 0}},
-        {"colour balloon", true, 0, {0, 0}},
+        {"bubble, upright", Kind::Bubble, 0, {0, 0.6f}},
+        {"bubble, turned a quarter left", Kind::Bubble, 90, {-0.6f, 0}},
+        {"colour balloon", Kind::Colour, 0, {0, 0}},
+        {"letter balloon", Kind::Letter, 0, {0, 0}},
+        {"shape balloon", Kind::Shape, 0, {0, 0}},
     };
     for (const RiseCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Balloon& balloon = c.colour ? ColourBalloon(GameColor::RED, GameColor::BLUE) : PictureBalloon(1, 3);
+        Balloon& balloon = c.kind == Kind::Colour   ? ColourBalloon(GameColor::RED, GameColor::BLUE)
+                           : c.kind == Kind::Bubble ? Bubble(1, 3)
+                                                    : PictureBalloon(1, 3, c.kind == Kind::Shape);
         balloon.Object().SetLocalRotation(c.rotation);
         const platform::Vec3 before = balloon.Object().Position();
         StepSeconds(1);
@@ -148,7 +201,7 @@ TEST_F(BalloonTest, ABalloonGoesInTheFrameItIsAtTheTopAndAMatchedOneStopsRising)
         {false, 7.55f, false}, {false, 7.595f, true}, {true, 7.59f, false}, {true, 7.6f, true}};
     for (const TopCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "matched " << c.matched << ", y " << c.y);
-        Balloon& balloon = PictureBalloon(c.matched ? 3 : 1, 3);
+        Balloon& balloon = Bubble(c.matched ? 3 : 1, 3);
         if (c.matched) TapBalloon(balloon);
         balloon.Object().SetPosition({0, c.y, 0});
         const platform::Ref<Balloon> held(&balloon);
@@ -158,7 +211,7 @@ TEST_F(BalloonTest, ABalloonGoesInTheFrameItIsAtTheTopAndAMatchedOneStopsRising)
         Step();
     }
 
-    Balloon& matched = PictureBalloon(3, 3, false, {2, 0, 0});
+    Balloon& matched = Bubble(3, 3, {2, 0, 0});
     TapBalloon(matched);
     const float y = matched.Object().Position().y;
     StepSeconds(1);
