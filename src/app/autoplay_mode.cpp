@@ -12,6 +12,8 @@ namespace {
 
 bool autoplay = false;
 int autoplayGames = 16;
+// Far more games than the menu has; a larger count is a typo.
+constexpr long long kMostGames = 100'000;
 
 int RunAutoplayMode(const AppOptions& options) {
     int exitCode = 0;
@@ -36,7 +38,7 @@ const ModeRegistration registration{{
     [](CLI::App& cli) {
         cli.add_flag("--autoplay", autoplay, "Let the robot play every mini-game from the menu");
         cli.add_option("--games", autoplayGames, "Mini-games the robot plays (with --autoplay)")
-            ->check(CLI::PositiveNumber);
+            ->check(WholeIn(1, kMostGames));
     },
     [] { return autoplay; },
     RunAutoplayMode,

@@ -1,13 +1,49 @@
 #include "command_line.h"
 
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <random>
+#include <sstream>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/number_rules.h"
 
 namespace app {
+
+namespace {
+
+CLI::Validator FromReason(std::function<std::string(const std::string&)> reason, std::string description) {
+    return CLI::Validator([reason = std::move(reason)](std::string& text) { return reason(text); },
+                          std::move(description));
+}
+
+template <class T>
+std::string Range(T min, T max) {
+    std::ostringstream text;
+    text << "in [" << min << " - " << max << "]";
+    return text.str();
+}
+
+}  // namespace
+
+CLI::Validator DecimalIn(double min, double max) {
+    return FromReason(
+        [min, max](const std::string& text) { return platform::ReadDecimal(text, min, max).reason; },
+        Range(min, max));
+}
+
+CLI::Validator WholeIn(long long min, long long max) {
+    return FromReason(
+        [min, max](const std::string& text) { return platform::ReadWhole(text, min, max).reason; },
+        Range(min, max));
+}
+
+CLI::Validator SeedNumber() {
+    return FromReason([](const std::string& text) { return platform::ReadSeed(text).reason; }, "");
+}
 
 void AddOptions(CLI::App& cli, AppOptions& options) {
     cli.footer(
@@ -16,10 +52,10 @@ void AddOptions(CLI::App& cli, AppOptions& options) {
     cli.add_flag("--headless", options.headless, "Run with no window and no audio device");
     cli.add_option("--dt", options.frameSeconds, "Seconds every headless frame lasts (default 1/60)")
         ->type_name("SECONDS")
-        ->check(CLI::Range(1e-4, platform::Clock::kMaxDelta));
+        ->check(DecimalIn(1e-4, platform::Clock::kMaxDelta));
     cli.add_option("--frames", options.frames, "Stop after N frames")
         ->type_name("N")
-        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+        ->check(WholeIn(1, platform::kMaxFrames));
     cli.add_option("--screenshot", options.screenshot, "Save the last frame to a PNG file")
         ->type_name("FILE")
         ->needs(cli.get_option("--frames"));
@@ -39,7 +75,7 @@ void AddOptions(CLI::App& cli, AppOptions& options) {
         ->type_name("WxH");
     cli.add_flag("--software", options.software, "Draw with SDL's software renderer, never the GPU");
     cli.add_flag("--tablet", options.tablet, "Pretend to be a tablet: its device model and a 4:3 screen");
-    cli.add_option("--seed", options.seed, "Seed of the random numbers")->type_name("N");
+    cli.add_option("--seed", options.seed, "Seed of the random numbers")->type_name("N")->check(SeedNumber());
     cli.add_option("--log", options.logLevel, "Print log lines from LEVEL up (default warning)")
         ->type_name("LEVEL")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));

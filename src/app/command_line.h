@@ -33,6 +33,12 @@ struct AppOptions {
     std::string scene;                // --scene: a scene name or index; empty: scene 0
 };
 
+// Checks of numbers on the command line, with the rules and reasons scripts use (platform/number_rules.h):
+// a finite decimal, a whole number, each from `min` to `max`; a random seed.
+CLI::Validator DecimalIn(double min, double max);
+CLI::Validator WholeIn(long long min, long long max);
+CLI::Validator SeedNumber();
+
 // Adds the shared options to `cli`; parsing writes them into `options`.
 void AddOptions(CLI::App& cli, AppOptions& options);
 // The engine options the command line asks for.

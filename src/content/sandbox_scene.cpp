@@ -284,11 +284,12 @@ void BuildButtonsAndSlider(Engine& engine, SceneObject& canvas) {
         Art(engine, "Sprites/ui/buttons", "wide_GREEN"),
         [&clicks, count = std::make_shared<int>(0)] { clicks.text = "Clicks: " + std::to_string(++*count); },
         sounds, "Press me", 44);
-    UiButton(
+    Button& disabled = UiButton(
         canvas, "DisabledButton", RectDef::At(anchor::kCenter, {-170, -190}, {330, 110}),
         Art(engine, "Sprites/ui/buttons", "wide_BLUE"),
-        [&clicks] { clicks.text = "Clicked the disabled one"; }, sounds, "Disabled", 44)
-        .interactable = false;
+        [&clicks] { clicks.text = "Clicked the disabled one"; }, sounds, "Disabled", 44);
+    disabled.interactable = false;
+    disabled.staysDisabled = true;
     UiText(canvas, "DisabledCaption", RectDef::At(anchor::kCenter, {-170, -285}, {330, 50}), "never clicks",
            34);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input.h"
+#include "log.h"
 #include "math.h"
 
 namespace platform {
@@ -34,6 +35,13 @@ public:
     virtual bool RedrawNeeded() const = 0;
     // Writes the last presented frame to a PNG file; false, with the reason in `error`, if it cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
+
+    // Where the backend reports what it could not do (a picture that does not decode); the engine attaches
+    // its log before the first frame.
+    void AttachLog(Log& log) { log_ = &log; }
+
+protected:
+    Log* log_ = nullptr;
 };
 
 }  // namespace platform

@@ -30,6 +30,7 @@ public:
     static constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
     bool interactable = true;          // false: presses are taken but never click; the image is greyed
+    bool staysDisabled = false;        // greyed on purpose for good, so checks for stuck buttons skip it
     std::function<void()> clickSound;  // called on every click before the listeners; content sets it
 
     // Adds a call made on every click, after the ones added before.

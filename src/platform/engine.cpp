@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "contact_system.h"
-#include "drawable.h"
 #include "data_dir.h"
+#include "drawable.h"
 #include "frame_hooks.h"
 #include "pointer_dispatch.h"
 #include "trigger_area.h"
@@ -20,6 +20,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
       contacts_(std::make_unique<ContactSystem>()),
       pointer_(std::make_unique<PointerDispatch>()) {
     log_.SetPrintLevel(options_.printLevel);
+    backend_->AttachLog(log_);
     camera_.SetScreenSize(backend_->ScreenSize());
 }
 

@@ -4,9 +4,12 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -68,21 +71,30 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
+// The name every write's own temporary file starts with (mkstemp adds six characters).
+std::filesystem::path TemporaryPrefix(const std::filesystem::path& file) {
+    std::filesystem::path prefix = file;
+    prefix += ".tmp-";
+    return prefix;
+}
+
 // Replaces `file` by `text` so that every reader, even after a crash, sees the old or the new file whole.
-// The temporary file has a fixed name, so a write killed halfway leaves at most one stray file, reused next
-// time. Returns an empty string on success, otherwise what failed.
+// Each write has its own temporary file, so writes never meet halfway; one killed halfway leaves a stray
+// file, removed by the next session that holds the folder. Returns an empty string on success, otherwise
+// what failed.
 std::string ReplaceFileAtomically(const std::filesystem::path& file, std::string_view text) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return "cannot create folder " + folder.string() + ": " + error.message();
 
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return ErrnoText("open " + temporary.string());
+    std::string temporary = TemporaryPrefix(file).string() + "XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return ErrnoText("create a temporary file beside " + file.string());
     std::string failure;
-    if (!WriteAll(fd, text)) {
+    if (::fchmod(fd, 0644) != 0) {
+        failure = ErrnoText("chmod");
+    } else if (!WriteAll(fd, text)) {
         failure = ErrnoText("write");
     } else if (::fsync(fd) != 0) {
         failure = ErrnoText("fsync");
@@ -106,7 +118,40 @@ std::string ReplaceFileAtomically(const std::filesystem::path& file, std::string
 }  // namespace
 
 PersistentStore::PersistentStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
+    LockFolder();
     Load();
+}
+
+PersistentStore::~PersistentStore() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+void PersistentStore::LockFolder() {
+    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    lockFd_ = ::open((folder / kLockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder that takes no lock file takes no store file either; the first write says so.
+    if (lockFd_ < 0) return;
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(std::exchange(lockFd_, -1));
+        KeepInMemory("store: " + folder.string() + " is in use by another copy of the game");
+        return;
+    }
+    // Holding the folder, every temporary file left there is a stray of a write that was killed.
+    const std::string prefix = TemporaryPrefix(file_).filename().string();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().filename().string().starts_with(prefix))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
+void PersistentStore::KeepInMemory(const std::string& why) {
+    if (!inMemoryOnly_) {
+        log_.Error(why + "; progress is kept in memory for this session and " + file_.string() +
+                   " is left as it is");
+    }
+    inMemoryOnly_ = true;
 }
 
 int PersistentStore::GetInt(std::string_view key, int defaultValue) const {
@@ -150,12 +195,19 @@ bool PersistentStore::IsStorableKey(std::string_view key) {
 void PersistentStore::Load() {
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) return;
+    if (std::filesystem::is_directory(file_, error)) {
+        KeepInMemory("store: cannot read " + file_.string() + " (it is a folder, not a file)");
+        return;
+    }
     std::ifstream in(file_, std::ios::binary);
     std::string text(kMaxFileBytes + 1, '\0');
-    if (in) in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!in && !in.eof()) {
-        log_.Error("store: cannot read " + file_.string() + "; starting empty");
-        fileBehind_ = true;
+    if (!in) {
+        KeepInMemory("store: cannot read " + file_.string() + " (" + std::strerror(errno) + ")");
+        return;
+    }
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        KeepInMemory("store: cannot read " + file_.string() + " (" + std::strerror(errno) + ")");
         return;
     }
     text.resize(static_cast<std::size_t>(in.gcount()));
@@ -195,6 +247,7 @@ void PersistentStore::Load() {
 }
 
 bool PersistentStore::Write() {
+    if (inMemoryOnly_) return true;
     std::string text(kHeader);
     for (const auto& [key, value] : values_) text += key + " = " + std::to_string(value) + "\n";
     const std::string failure = ReplaceFileAtomically(file_, text);

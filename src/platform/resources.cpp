@@ -110,7 +110,8 @@ Resources::Resources(std::filesystem::path assetsDir, Log& log)
 const std::vector<const Sprite*>& Resources::LoadAll(std::string_view resourcePath) {
     if (const auto found = sets_.find(resourcePath); found != sets_.end()) return found->second.byName;
     SpriteSet& set = sets_[std::string(resourcePath)];
-    if (!ReadIndex(resourcePath, set.sprites)) set.sprites.clear();
+    set.indexRead = ReadIndex(resourcePath, set.sprites);
+    if (!set.indexRead) set.sprites.clear();
     for (const Sprite& sprite : set.sprites) set.byName.push_back(&sprite);
     std::sort(set.byName.begin(), set.byName.end(),
               [](const Sprite* a, const Sprite* b) { return NaturalLess(a->name, b->name); });
@@ -119,7 +120,7 @@ const std::vector<const Sprite*>& Resources::LoadAll(std::string_view resourcePa
 
 const Sprite* Resources::Load(std::string_view resourcePath, std::string_view name) {
     const Sprite* sprite = FindByName(LoadAll(resourcePath), name);
-    if (sprite == nullptr) {
+    if (sprite == nullptr && sets_.find(resourcePath)->second.indexRead) {
         log_.Warning("resources: no sprite \"" + std::string(name) + "\" under \"" +
                      std::string(resourcePath) + "\"");
     }
@@ -130,6 +131,12 @@ const Sprite* Resources::FindByName(const std::vector<const Sprite*>& sprites, s
     const auto found = std::find_if(sprites.begin(), sprites.end(),
                                     [name](const Sprite* sprite) { return sprite->name == name; });
     return found == sprites.end() ? nullptr : *found;
+}
+
+std::vector<std::string> Resources::Paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, set] : sets_) paths.push_back(path);
+    return paths;
 }
 
 std::filesystem::path Resources::AudioFile(std::string_view clipName) const {

@@ -23,7 +23,8 @@ public:
     // Every sprite of the path, sorted by name in natural order. Empty, with one log line per path, if the
     // path has no index or its index is malformed. Pointers and list stay valid as long as this object.
     const std::vector<const Sprite*>& LoadAll(std::string_view resourcePath);
-    // The sprite of that name under the path; null, with a log line, if there is none.
+    // The sprite of that name under the path; null if there is none, with a log line unless the path's index
+    // already had one (so a missing path costs one line however many of its sprites are asked for).
     const Sprite* Load(std::string_view resourcePath, std::string_view name);
     // The sprite of that name in `sprites`; null if there is none.
     static const Sprite* FindByName(const std::vector<const Sprite*>& sprites, std::string_view name);
@@ -31,6 +32,8 @@ public:
     // The baked clip of that name: <assets>/audio/<clipName>.ogg where the bake compressed it (music,
     // narration), else <assets>/audio/<clipName>.wav.
     std::filesystem::path AudioFile(std::string_view clipName) const;
+    // Every resource path asked for so far, sorted.
+    std::vector<std::string> Paths() const;
     // The folder every asset is read from.
     const std::filesystem::path& AssetsDir() const { return assetsDir_; }
 
@@ -38,6 +41,7 @@ private:
     struct SpriteSet {
         std::vector<Sprite> sprites;        // filled once, never resized: the pointers below stay valid
         std::vector<const Sprite*> byName;  // natural order
+        bool indexRead = false;             // false: the index was missing or malformed (logged)
     };
 
     // Reads the path's index into `sprites`; false (logged) if it is missing or malformed.

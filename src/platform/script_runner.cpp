@@ -1,9 +1,13 @@
 // The scenario runner: tokenizing, values, queries, the built-in commands, and running a script.
 #include "script_runner.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -12,6 +16,7 @@
 #include "component_fields.h"
 #include "engine.h"
 #include "headless_backend.h"
+#include "number_rules.h"
 #include "object_address.h"
 #include "press_area.h"
 #include "rect_transform.h"
@@ -78,6 +83,10 @@ constexpr int kDefaultDragFrames = 10;
 constexpr double kDefaultUntilSeconds = 10;
 // Frames without game time passing after which `game-seconds` gives up (one minute at 60 fps).
 constexpr int kStalledFrames = 3600;
+// Farthest point a line may name, in world units (the play field is about ±9 by ±5).
+constexpr double kFarthestPoint = 1e6;
+// Widest and tallest headless screen a line may ask for, in pixels.
+constexpr long long kLargestScreen = 16384;
 // Slack for sums of frame times that should land exactly on a whole number of frames.
 constexpr double kTimeEpsilon = 1e-9;
 
@@ -245,17 +254,28 @@ void ExpectCount(const Words& args, std::size_t count, std::string_view usage) {
     if (args.size() != count) throw ScriptError("expected: " + std::string(usage));
 }
 
-double Number(const ScriptWord& word, std::string_view what) {
-    const auto value = word.quoted ? std::nullopt : ParseNumber<double>(word.text);
-    if (!value) throw ScriptError(std::string(what) + " is not a number: " + word.text);
-    return *value;
+// A number of the line: finite, from `min` to `max` (number_rules.h, the command line's rules too).
+double Number(const ScriptWord& word, std::string_view what, double min, double max) {
+    const auto read = ReadDecimal(word.quoted ? word.written : word.text, min, max);
+    if (!read.value) throw ScriptError(std::string(what) + ": " + read.reason);
+    return *read.value;
 }
 
-int Count(const ScriptWord& word, std::string_view what) {
-    const auto value = word.quoted ? std::nullopt : ParseNumber<int>(word.text);
-    if (!value || *value < 0)
-        throw ScriptError(std::string(what) + " is not a whole number >= 0: " + word.text);
-    return *value;
+// A whole number of the line, from `min` to `max`.
+long long Whole(const ScriptWord& word, std::string_view what, long long min, long long max) {
+    const auto read = ReadWhole(word.quoted ? word.written : word.text, min, max);
+    if (!read.value) throw ScriptError(std::string(what) + ": " + read.reason);
+    return *read.value;
+}
+
+// A frame count of the line: from `min` to kMaxFrames.
+int Frames(const ScriptWord& word, long long min) {
+    return static_cast<int>(Whole(word, "the frame count", min, kMaxFrames));
+}
+
+// A wait of the line, in seconds: from 0 to kMaxWaitSeconds.
+double Seconds(const ScriptWord& word) {
+    return Number(word, "the time", 0, kMaxWaitSeconds);
 }
 
 // An expected value: a number, "text", true, false, null or a JSON [list]; a single bare word is text.
@@ -497,8 +517,8 @@ void ScriptRunner::AddBuiltins() {
         if (at < args.size() && args[at].text.starts_with('@'))
             return ScriptPoint{args[at++].text.substr(1), {}};
         if (at + 1 >= args.size()) throw ScriptError("expected a point: X Y or @Address");
-        const Vec2 world{static_cast<float>(Number(args[at], "x")),
-                         static_cast<float>(Number(args[at + 1], "y"))};
+        const Vec2 world{static_cast<float>(Number(args[at], "x", -kFarthestPoint, kFarthestPoint)),
+                         static_cast<float>(Number(args[at + 1], "y", -kFarthestPoint, kFarthestPoint))};
         at += 2;
         return ScriptPoint{{}, world};
     };
@@ -511,9 +531,9 @@ void ScriptRunner::AddBuiltins() {
 
     commands_["seed"] = [this](const Words& args) -> LineStep {
         ExpectCount(args, 1, "seed N");
-        const auto seed = args[0].quoted ? std::nullopt : ParseNumber<std::uint64_t>(args[0].text);
-        if (!seed) throw ScriptError("the seed is not a whole number >= 0: " + args[0].text);
-        return [this, s = *seed] { engine_.Rand().Seed(s); };
+        const auto seed = ReadSeed(args[0].quoted ? args[0].written : args[0].text);
+        if (!seed.value) throw ScriptError("the seed: " + seed.reason);
+        return [this, s = *seed.value] { engine_.Rand().Seed(s); };
     };
     commands_["device"] = [this](const Words& args) -> LineStep {
         ExpectCount(args, 1, "device MODEL");
@@ -521,22 +541,22 @@ void ScriptRunner::AddBuiltins() {
     };
     commands_["screen"] = [this](const Words& args) -> LineStep {
         ExpectCount(args, 2, "screen WIDTH HEIGHT (pixels)");
-        const Vec2 size{static_cast<float>(Count(args[0], "the width")),
-                        static_cast<float>(Count(args[1], "the height"))};
-        if (size.x == 0 || size.y == 0) throw ScriptError("the screen needs a size above 0");
+        const Vec2 size{static_cast<float>(Whole(args[0], "the width", 1, kLargestScreen)),
+                        static_cast<float>(Whole(args[1], "the height", 1, kLargestScreen))};
         return [this, size] { backend_.SetScreenSize(size); };
     };
     commands_["timescale"] = [this](const Words& args) -> LineStep {
         ExpectCount(args, 1, "timescale S");
-        return [this, s = static_cast<float>(Number(args[0], "the time scale"))] {
+        return [this, s = static_cast<float>(Number(args[0], "the time scale", 0, kMaxTimeScale))] {
             engine_.Time().SetTimeScale(s);
         };
     };
     commands_["store"] = [this](const Words& args) -> LineStep {
         ExpectCount(args, 2, "store KEY VALUE");
-        const auto value = args[1].quoted ? std::nullopt : ParseNumber<int>(args[1].text);
-        if (!value) throw ScriptError("the store keeps whole numbers: " + args[1].text);
-        return [this, key = args[0].text, v = *value] {
+        const auto value =
+            static_cast<int>(Whole(args[1], "the store keeps whole numbers", std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max()));
+        return [this, key = args[0].text, v = value] {
             if (!engine_.Store().SetInt(key, v)) throw ScriptError("the store refused " + key);
         };
     };
@@ -552,11 +572,11 @@ void ScriptRunner::AddBuiltins() {
     };
     commands_["frames"] = [this](const Words& args) -> LineStep {
         ExpectCount(args, 1, "frames N");
-        return [this, n = Count(args[0], "the frame count")] { StepFrames(n); };
+        return [this, n = Frames(args[0], 0)] { StepFrames(n); };
     };
     commands_["seconds"] = [this](const Words& args) -> LineStep {
         ExpectCount(args, 1, "seconds S (real time)");
-        const double seconds = Number(args[0], "the time");
+        const double seconds = Seconds(args[0]);
         return [this, seconds] {
             const double end = engine_.Time().RealTime() + seconds - kTimeEpsilon;
             while (engine_.Time().RealTime() < end) engine_.Step();
@@ -564,7 +584,7 @@ void ScriptRunner::AddBuiltins() {
     };
     commands_["game-seconds"] = [this](const Words& args) -> LineStep {
         ExpectCount(args, 1, "game-seconds S (game time)");
-        const double seconds = Number(args[0], "the time");
+        const double seconds = Seconds(args[0]);
         return [this, seconds] {
             const double end = engine_.Time().Time() + seconds - kTimeEpsilon;
             for (int still = 0; engine_.Time().Time() < end;) {
@@ -608,11 +628,10 @@ void ScriptRunner::AddBuiltins() {
         const ScriptPoint from = point(args, at), to = point(args, at);
         int frames = kDefaultDragFrames;
         if (at + 2 == args.size() && args[at].text == "frames") {
-            frames = Count(args[at + 1], "the frame count");
+            frames = Frames(args[at + 1], 1);
             at += 2;
         }
         if (at != args.size()) throw ScriptError("expected: drag FROM TO [frames N]");
-        if (frames == 0) throw ScriptError("a drag takes at least one frame");
         return [this, from, to, frames] {
             const Vec2 start = Resolve(from), end = Resolve(to);
             PointerFrame(InputEvent::Kind::PointerDown, start);
@@ -655,7 +674,7 @@ void ScriptRunner::AddBuiltins() {
         double seconds = kDefaultUntilSeconds;
         if (condition.size() >= 2 && !condition[condition.size() - 2].quoted &&
             condition[condition.size() - 2].text == "within") {
-            seconds = Number(condition.back(), "the time");
+            seconds = Seconds(condition.back());
             condition.resize(condition.size() - 2);
         }
         return [this, seconds, e = ParseExpectation(condition)] {
@@ -688,20 +707,21 @@ ScriptRunner::LineStep ScriptRunner::Compile(const Words& words) const {
 }
 
 int ScriptRunner::RunFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    if (!stream || !(text << stream.rdbuf())) {
-        err_ << file.string() << ": cannot read the script\n";
+    const auto cannotRead = [&](const std::string& reason) {
+        err_ << file.string() << ": cannot read the script (" << reason << ")\n";
         return kScriptError;
-    }
-    return Run(text.str(), file.string());
+    };
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return cannotRead("it is a folder");
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return cannotRead(std::strerror(errno));
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    if (stream.bad()) return cannotRead(std::strerror(errno));
+    return Run(text, file.string());
 }
 
-int ScriptRunner::Run(std::string_view text, const std::string& fileName) {
-    struct Line {
-        int number;
-        LineStep step;
-    };
+std::optional<std::vector<ScriptRunner::Line>> ScriptRunner::Parse(std::string_view text,
+                                                                   const std::string& fileName) const {
     std::vector<Line> lines;
     bool malformed = false;
     int number = 0;
@@ -717,9 +737,18 @@ int ScriptRunner::Run(std::string_view text, const std::string& fileName) {
             malformed = true;
         }
     }
-    if (malformed) return kScriptError;
+    if (malformed) return std::nullopt;
+    return lines;
+}
 
-    for (const Line& line : lines) {
+bool ScriptRunner::Check(std::string_view text, const std::string& fileName) const {
+    return Parse(text, fileName).has_value();
+}
+
+int ScriptRunner::Run(std::string_view text, const std::string& fileName) {
+    const auto lines = Parse(text, fileName);
+    if (!lines) return kScriptError;
+    for (const Line& line : *lines) {
         try {
             line.step();
         } catch (const ScriptError& error) {

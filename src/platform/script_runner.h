@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -65,6 +66,8 @@ public:
     int RunFile(const std::filesystem::path& file);
     // Runs script text; `fileName` names it in reports.
     int Run(std::string_view text, const std::string& fileName);
+    // Reads script text without running it: false, with every malformed line reported, if a line cannot run.
+    bool Check(std::string_view text, const std::string& fileName) const;
 
     // ---- for commands
     Engine& GetEngine() { return engine_; }
@@ -81,7 +84,14 @@ private:
     using LineStep = std::function<void()>;
     using Compiler = std::function<LineStep(const Words& args)>;
 
+    struct Line {
+        int number;
+        LineStep step;
+    };
+
     void AddBuiltins();
+    // The script's lines ready to run, or nullopt after reporting every malformed line.
+    std::optional<std::vector<Line>> Parse(std::string_view text, const std::string& fileName) const;
     LineStep Compile(const Words& words) const;
 
     // ---- input through the backend, one frame per event

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -268,12 +269,33 @@ SDL_Surface* ToScreenDensity(SDL_Surface* rgba, float scale) {
     return rgba;
 }
 
-SDL_Surface* LoadRgba(const std::filesystem::path& file) {
+// The picture in RGBA, or null with the reason in `error` (SDL's errors are per thread: read them here).
+SDL_Surface* LoadRgba(const std::filesystem::path& file, std::string& error) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return nullptr;
+    if (!loaded) {
+        error = IMG_GetError();
+        return nullptr;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
+    if (!rgba) error = SDL_GetError();
     return rgba;
+}
+
+// Runs `work` on `helpers` SDL threads and on this one, until all are done. SDL threads, not std::thread:
+// SDL frees what it keeps per thread (its error text) only for threads it started.
+void RunOnThreads(std::size_t helpers, const std::function<void()>& work) {
+    const SDL_ThreadFunction run = [](void* data) {
+        (*static_cast<const std::function<void()>*>(data))();
+        return 0;
+    };
+    std::vector<SDL_Thread*> threads;
+    for (std::size_t i = 0; i < helpers; ++i) {
+        SDL_Thread* thread = SDL_CreateThread(run, "decode", const_cast<std::function<void()>*>(&work));
+        if (thread) threads.push_back(thread);  // without a helper the work is only slower
+    }
+    work();
+    for (SDL_Thread* thread : threads) SDL_WaitThread(thread, nullptr);
 }
 
 }  // namespace
@@ -502,13 +524,14 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
     // Decoding a PNG is pure pixel work, so a scene's pictures decode in parallel; textures are made here,
     // on the thread that owns the renderer.
     std::vector<SDL_Surface*> surfaces(fresh.size(), nullptr);
+    std::vector<std::string> errors(fresh.size());
     std::vector<char> opaque(fresh.size(), 0);
     std::atomic<std::size_t> next{0};
     const float screenPixelsPerUnit =
         FieldView::Fit(screen_, list.halfHeight, list.layoutAspect).pixelsPerUnit;
     auto decode = [&] {
         for (std::size_t i = next++; i < fresh.size(); i = next++) {
-            surfaces[i] = LoadRgba(fresh[i]->file);
+            surfaces[i] = LoadRgba(fresh[i]->file, errors[i]);
             if (surfaces[i] && software_) {
                 surfaces[i] = ToScreenDensity(surfaces[i], screenPixelsPerUnit / fresh[i]->pixelsPerUnit);
             }
@@ -523,21 +546,20 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
     };
     const std::size_t helpers =
         std::min<std::size_t>(fresh.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1);
-    std::vector<std::thread> workers;
-    for (std::size_t i = 0; i < helpers; ++i) workers.emplace_back(decode);
-    decode();
-    for (std::thread& worker : workers) worker.join();
+    RunOnThreads(helpers, decode);
     for (std::size_t i = 0; i < fresh.size(); ++i) {
         CachedTexture& cached = spriteTextures_[fresh[i]->file.native()];
         if (surfaces[i]) {
             cached.texture = UploadRgba(renderer_, surfaces[i]);
+            if (!cached.texture) errors[i] = SDL_GetError();
             // An opaque picture (a background) is copied, not blended: much cheaper in software.
             if (cached.texture && opaque[i]) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_NONE);
             SDL_FreeSurface(surfaces[i]);
         }
-        if (!cached.texture) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "sprite %s/%s not drawn: %s", fresh[i]->resourcePath.c_str(),
-                        fresh[i]->name.c_str(), SDL_GetError());
+        // Once per file: the failed file stays in the cache without a texture.
+        if (!cached.texture && log_) {
+            log_->Warning("renderer: picture " + fresh[i]->file.string() + " (sprite \"" + fresh[i]->name +
+                          "\" under \"" + fresh[i]->resourcePath + "\") is not drawn: " + errors[i]);
         }
     }
 }
@@ -739,7 +761,8 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string& 
 }
 
 std::optional<PixelImage> ReadPngFile(const std::filesystem::path& file) {
-    SDL_Surface* rgba = LoadRgba(file);
+    std::string error;
+    SDL_Surface* rgba = LoadRgba(file, error);
     if (!rgba) return std::nullopt;
     PixelImage image;
     image.width = rgba->w;

@@ -36,6 +36,7 @@ public:
     }
 
     MonkeyReport Run() {
+        if (options_.stayInScene) engine_.Scenes().LoadScene(*options_.stayInScene);
         pointer_.Wait(1);  // the first scene loads
         for (int i = 0; i < options_.events; ++i) {
             ++report_.scenes[engine_.Scenes().ActiveIndex()];
@@ -46,8 +47,13 @@ public:
                 // The exit control or the back key in the menu: the child starts the game again.
                 Note("quit");
                 engine_.CancelQuit();
-                engine_.Scenes().LoadScene(kStartupScene);
+                engine_.Scenes().LoadScene(options_.stayInScene.value_or(kStartupScene));
                 pointer_.Wait(1);
+            }
+            if (options_.stayInScene && engine_.Scenes().ActiveIndex() != *options_.stayInScene) {
+                Note("return");  // the event left the scene (home, back, a finished level): in again
+                engine_.Scenes().LoadScene(*options_.stayInScene);
+                pointer_.Wait(2);
             }
         }
         return report_;
@@ -113,7 +119,7 @@ private:
         const double now = engine_.Time().RealTime();
         std::unordered_map<const platform::Button*, double> still;
         for (platform::Button* button : ShownButtons(engine_)) {
-            if (button->interactable) continue;
+            if (button->interactable || button->staysDisabled) continue;
             const auto it = disabledSince_.find(button);
             const double since = it == disabledSince_.end() ? now : it->second;
             still[button] = since;

@@ -51,6 +51,7 @@ protected:
         options.dataDir = dataDir_;
         options.deviceModel = std::move(deviceModel);
         options.printLevel = platform::LogLevel::Error;
+        engine_.reset();  // one engine at a time holds the data folder
         engine_ = std::make_unique<platform::Engine>(options, std::move(backend));
         content::RegisterScenes(*engine_);
     }

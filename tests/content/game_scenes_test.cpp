@@ -4,55 +4,21 @@
 #include "content/game_scenes.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "GameManager.h"
+#include "Scripts/built_games.h"
 #include "Scripts/game_fixture.h"
 
 namespace content {
 namespace {
 
-using Level = GameManager::Level;
-
-struct MiniGame {
-    Level level;
-    int subLevel;
-    int scene;
-};
-
-void PrintTo(const MiniGame& game, std::ostream* out) {
-    *out << GameManager::LevelName(game.level) << " " << game.subLevel << " in scene " << game.scene;
-}
-
-// The sixteen mini-games in the next-game cycle, from "Match Letter".
-std::vector<MiniGame> Cycle() {
-    const Level savedLevel = GameManager::_level;
-    const int savedSubLevel = GameManager::_subLevel;
-    std::vector<MiniGame> games{{Level::LETTERS, 1, static_cast<int>(GameManager::Scenes::LETTER_1)}};
-    GameManager::_level = Level::LETTERS;
-    GameManager::_subLevel = 1;
-    for (int i = 1; i < 16; ++i) {
-        const int scene = GameManager::GetNextLevel();
-        games.push_back({GameManager::_level, GameManager::_subLevel, scene});
-    }
-    GameManager::_level = savedLevel;
-    GameManager::_subLevel = savedSubLevel;
-    return games;
-}
-
-std::vector<MiniGame> BuiltMiniGames() {
-    std::vector<MiniGame> built;
-    for (const MiniGame& game : Cycle()) {
-        if (FindGameScene(game.scene)) built.push_back(game);
-    }
-    return built;
-}
+using game_testing::BuiltMiniGames;
+using game_testing::MiniGame;
 
 std::string Name(const ::testing::TestParamInfo<MiniGame>& info) {
-    return std::string(FindGameScene(info.param.scene)->key) + "_" +
-           std::string(GameManager::LevelName(info.param.level)) + "_" + std::to_string(info.param.subLevel);
+    return game_testing::NameOf(info.param);
 }
 
 // What a missing or unreadable resource leaves in the log.
@@ -66,8 +32,7 @@ bool IsResourceComplaint(const std::string& line) {
 class BuiltGameScene : public game_testing::GameTest, public ::testing::WithParamInterface<MiniGame> {};
 
 TEST_P(BuiltGameScene, OpensAndRunsItsFirstSecondsWithEveryResource) {
-    GameManager::_level = GetParam().level;
-    GameManager::_subLevel = GetParam().subLevel;
+    GetParam().Choose();
     engine().GetLog().Clear();
     Open(GetParam().scene);
     StepSeconds(3);

@@ -1,11 +1,13 @@
 #include "platform/persistent_store.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <signal.h>
 #include <sstream>
 #include <string>
@@ -186,49 +188,171 @@ TEST(PersistentStore, RefusesKeysItCannotStoreAndWritesNothing) {
 
 TEST(PersistentStore, FailedWriteKeepsTheValueInMemoryAndTheOldFileWhole) {
     TempDir dir;
-    const fs::path file = dir.Path() / PersistentStore::kFileName;
-    const fs::path temporary = dir.Path() / "store.txt.tmp";
+    const fs::path folder = dir.Path() / "data", file = folder / PersistentStore::kFileName;
     Log log;
-    PersistentStore store(file, log);
-    ASSERT_TRUE(store.SetInt("a", 1));
+    auto store = std::make_unique<PersistentStore>(file, log);
+    ASSERT_TRUE(store->SetInt("a", 1));
     const std::string before = ReadFile(file);
 
-    fs::create_directory(temporary);  // the temporary file cannot be made
-    EXPECT_FALSE(store.SetInt("a", 2));
-    EXPECT_FALSE(store.SetInt("b", 3));
+    fs::rename(folder, dir.Path() / "aside");
+    WriteFile(folder, "a file where the folder was");  // nothing can be written there
+    EXPECT_FALSE(store->SetInt("a", 2));
+    EXPECT_FALSE(store->SetInt("b", 3));
     EXPECT_TRUE(log.Contains("cannot write " + file.string()));
-    EXPECT_EQ(store.GetInt("a"), 2);
-    EXPECT_EQ(store.GetInt("b"), 3);
+    EXPECT_EQ(store->GetInt("a"), 2);
+    EXPECT_EQ(store->GetInt("b"), 3);
+    fs::remove(folder);
+    fs::rename(dir.Path() / "aside", folder);
     EXPECT_EQ(ReadFile(file), before);
 
     // The same value again must still reach the file once writing works.
-    fs::remove(temporary);
-    EXPECT_TRUE(store.SetInt("b", 3));
-    EXPECT_FALSE(fs::exists(temporary));
-    PersistentStore reopened(file, log);
-    EXPECT_EQ(reopened.GetInt("a"), 2);
-    EXPECT_EQ(reopened.GetInt("b"), 3);
+    EXPECT_TRUE(store->SetInt("b", 3));
+    store.reset();
+    store = std::make_unique<PersistentStore>(file, log);
+    EXPECT_EQ(store->GetInt("a"), 2);
+    EXPECT_EQ(store->GetInt("b"), 3);
 }
 
 TEST(PersistentStore, FailsCleanlyWhereNothingCanBeWritten) {
     TempDir dir;
     WriteFile(dir.Path() / "plain-file", "not a folder");
-    fs::create_directory(dir.Path() / "folder-in-the-way");
-    const std::vector<fs::path> files = {
-        dir.Path() / "plain-file" / "data" / PersistentStore::kFileName,  // the data folder cannot be made
-        dir.Path() / "folder-in-the-way",                                 // the file cannot replace a folder
-    };
-    for (const fs::path& file : files) {
-        SCOPED_TRACE(file.string());
-        Log log;
-        PersistentStore store(file, log);
-        EXPECT_FALSE(store.SetInt("a", 1));
-        EXPECT_EQ(store.GetInt("a"), 1);
-        EXPECT_TRUE(log.Contains("cannot write"));
-    }
+    const fs::path file = dir.Path() / "plain-file" / "data" / PersistentStore::kFileName;
+    Log log;
+    PersistentStore store(file, log);
+    EXPECT_FALSE(store.SetInt("a", 1));
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_TRUE(log.Contains("cannot write"));
     EXPECT_EQ(ReadFile(dir.Path() / "plain-file"), "not a folder");
-    EXPECT_TRUE(fs::is_directory(dir.Path() / "folder-in-the-way"));
-    EXPECT_FALSE(fs::exists(dir.Path() / "folder-in-the-way.tmp"));
+}
+
+// The names in `folder`, sorted.
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A store file that exists but cannot be read is never replaced: the session keeps its progress in
+// memory, says so once, and the file stays byte for byte. Run in a child that gives up root, since root
+// reads a file of mode 000 all the same.
+TEST(PersistentStore, NeverReplacesAFileItCouldNotRead) {
+    TempDir dir;
+    const fs::path file = dir.Path() / PersistentStore::kFileName;
+    const std::string saved = std::string(kHeader) + "game.1.progress = 7\n";
+    WriteFile(file, saved);
+    fs::permissions(file, fs::perms::none);
+    fs::permissions(dir.Path(), fs::perms::all);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(10);
+        Log log;
+        log.SetPrintLevel(LogLevel::Off);
+        PersistentStore store(file, log);
+        const bool wrote = store.SetInt("game.2.progress", 3) && store.SetInt("game.3.progress", 1);
+        const bool toldOnce = log.Lines().size() == 1 &&
+                              log.Contains("cannot read " + file.string() + " (") &&
+                              log.Contains("kept in memory for this session");
+        ::_exit(!wrote ? 11 : store.GetInt("game.2.progress") != 3 ? 12 : !toldOnce ? 13 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no other user; 11: a write failed; 12: value lost; 13: log";
+    EXPECT_EQ(ReadFile(file), saved);
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"store.lock", "store.txt"}));
+}
+
+TEST(PersistentStore, NamesAFolderInPlaceOfItsFileAndLeavesIt) {
+    TempDir dir;
+    const fs::path file = dir.Path() / PersistentStore::kFileName;
+    fs::create_directory(file);
+    Log log;
+    PersistentStore store(file, log);
+    EXPECT_TRUE(store.InMemoryOnly());
+    EXPECT_TRUE(log.Contains("store: cannot read " + file.string() + " (it is a folder, not a file)"))
+        << log.Lines().front();
+    EXPECT_TRUE(store.SetInt("a", 1));
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(fs::is_directory(file));
+}
+
+// A second copy of the game on the same data folder plays on in memory; the first keeps the file.
+TEST(PersistentStore, ASecondCopyOnTheFolderKeepsItsProgressInMemory) {
+    TempDir dir;
+    const fs::path file = dir.Path() / PersistentStore::kFileName;
+    Log firstLog, secondLog;
+    auto first = std::make_unique<PersistentStore>(file, firstLog);
+    ASSERT_TRUE(first->SetInt("a", 1));
+    {
+        PersistentStore second(file, secondLog);
+        EXPECT_TRUE(second.InMemoryOnly());
+        EXPECT_TRUE(secondLog.Contains("is in use by another copy of the game")) << secondLog.Lines().front();
+        EXPECT_EQ(second.GetInt("a"), 1);  // it reads what was saved
+        EXPECT_TRUE(second.SetInt("a", 5));
+        EXPECT_TRUE(first->SetInt("b", 2));
+    }
+    EXPECT_FALSE(first->InMemoryOnly());
+    EXPECT_TRUE(firstLog.Lines().empty());
+    first.reset();
+    Log log;
+    PersistentStore later(file, log);  // the folder is free again
+    EXPECT_FALSE(later.InMemoryOnly());
+    EXPECT_EQ(later.GetInt("a"), 1);
+    EXPECT_EQ(later.GetInt("b"), 2);
+}
+
+// Two processes writing the same folder in a loop while a third reads it: every write that is made
+// succeeds, every read sees a whole file, and no temporary file is left behind.
+TEST(PersistentStore, TwoProcessesWritingInALoopNeverClobberTheFile) {
+    constexpr int kWrites = 300;
+    TempDir dir;
+    const fs::path file = dir.Path() / PersistentStore::kFileName;
+    {
+        Log log;
+        ASSERT_TRUE(PersistentStore(file, log).SetInt("start", 1));
+    }
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> writers;
+    for (int w = 0; w < 2; ++w) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(go[1]);
+            char start = 0;
+            if (::read(go[0], &start, 1) != 1) ::_exit(10);
+            Log log;
+            log.SetPrintLevel(LogLevel::Off);
+            PersistentStore store(file, log);
+            for (int i = 0; i < kWrites; ++i) {
+                if (!store.SetInt("writer." + std::to_string(w), i)) ::_exit(11);
+            }
+            ::_exit(log.Contains("cannot") ? 12 : 0);
+        }
+        writers.push_back(child);
+    }
+    ::close(go[0]);
+    ASSERT_EQ(::write(go[1], "gg", 2), 2);  // both start together
+    ::close(go[1]);
+    int torn = 0, reads = 0;
+    std::vector<int> statuses(writers.size(), -1);
+    for (std::size_t finished = 0; finished < writers.size(); ++reads) {
+        if (!ReadFile(file).starts_with(kHeader)) ++torn;
+        for (std::size_t w = 0; w < writers.size(); ++w) {
+            if (statuses[w] == -1 && ::waitpid(writers[w], &statuses[w], WNOHANG) > 0) ++finished;
+        }
+    }
+    for (const int status : statuses) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "10: no start; 11: a write failed; 12: log";
+    }
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"store.lock", "store.txt"}));
 }
 
 // A writer killed at a random moment leaves the file as it was before its last write or after it.

@@ -90,9 +90,18 @@ TEST_F(ResourcesTest, MissingPathGivesAnEmptyListAndOneLogLine) {
     EXPECT_TRUE(resources.LoadAll("Sprites/nothing/here").empty());
     EXPECT_TRUE(resources.LoadAll("Sprites/nothing/here").empty());
     EXPECT_EQ(resources.Load("Sprites/nothing/here", "A"), nullptr);
-    ASSERT_EQ(log_.Lines().size(), 2u);  // the path once, the sprite once
+    EXPECT_EQ(resources.Load("Sprites/nothing/here", "B"), nullptr);
+    ASSERT_EQ(log_.Lines().size(), 1u);  // the path once, however many of its sprites are asked for
     EXPECT_NE(log_.Lines()[0].find("\"Sprites/nothing/here\""), std::string::npos);
-    EXPECT_NE(log_.Lines()[1].find("\"A\""), std::string::npos);
+    EXPECT_EQ(resources.Paths(), std::vector<std::string>{"Sprites/nothing/here"});
+}
+
+TEST_F(ResourcesTest, AMissingNameInAGoodIndexIsNamed) {
+    WriteIndex("Sprites/red", R"({"sprites":[)" + Entry("ball") + "]}");
+    Resources resources(assets_, log_);
+    EXPECT_EQ(resources.Load("Sprites/red", "A"), nullptr);
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_NE(log_.Lines()[0].find("no sprite \"A\" under \"Sprites/red\""), std::string::npos);
 }
 
 TEST_F(ResourcesTest, RefusesPathsThatLeaveTheSpritesFolder) {

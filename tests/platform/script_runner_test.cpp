@@ -287,14 +287,30 @@ TEST_F(ScriptRunning, ReportsEveryBadLineByFileAndLine) {
         {"bogus 1", ScriptRunner::kScriptError, "t.play:1: unknown command: bogus\n"},
         {"\"frames\" 1", ScriptRunner::kScriptError, "t.play:1: unknown command: frames\n"},
         {"frames 5\nfrobnicate\nframes x", ScriptRunner::kScriptError,
-         "t.play:2: unknown command: frobnicate\nt.play:3: the frame count is not a whole number >= 0: x\n"},
-        {"frames -1", ScriptRunner::kScriptError,
-         "t.play:1: the frame count is not a whole number >= 0: -1\n"},
+         "t.play:2: unknown command: frobnicate\nt.play:3: the frame count: x is not a whole number\n"},
+        {"frames -1", ScriptRunner::kScriptError, "t.play:1: the frame count: -1 is below 0\n"},
+        {"frames 2147483647", ScriptRunner::kScriptError,
+         "t.play:1: the frame count: 2147483647 is above 5184000\n"},
+        {"seconds 1e300", ScriptRunner::kScriptError, "t.play:1: the time: 1e300 is above 86400\n"},
+        {"seconds -5", ScriptRunner::kScriptError, "t.play:1: the time: -5 is below 0\n"},
+        {"seconds nan", ScriptRunner::kScriptError, "t.play:1: the time: nan is not a finite number\n"},
+        {"game-seconds 1e300", ScriptRunner::kScriptError, "t.play:1: the time: 1e300 is above 86400\n"},
+        {"until frame > 1 within 1e300", ScriptRunner::kScriptError,
+         "t.play:1: the time: 1e300 is above 86400\n"},
+        {"drag 0 0 1 1 frames 2147483647", ScriptRunner::kScriptError,
+         "t.play:1: the frame count: 2147483647 is above 5184000\n"},
+        {"timescale 1e39", ScriptRunner::kScriptError, "t.play:1: the time scale: 1e39 is above 100\n"},
+        {"timescale -1", ScriptRunner::kScriptError, "t.play:1: the time scale: -1 is below 0\n"},
+        {"tap nan 0", ScriptRunner::kScriptError, "t.play:1: x: nan is not a finite number\n"},
+        {"seed 18446744073709551616", ScriptRunner::kScriptError,
+         "t.play:1: the seed: 18446744073709551616 is above 18446744073709551615\n"},
+        {"seed -1", ScriptRunner::kScriptError, "t.play:1: the seed: -1 is below 0\n"},
+        {"screen 0 10", ScriptRunner::kScriptError, "t.play:1: the width: 0 is below 1\n"},
         {"seconds", ScriptRunner::kScriptError, "t.play:1: expected: seconds S (real time)\n"},
         {"press \"1 2", ScriptRunner::kScriptError, "t.play:1: a quote is not closed\n"},
         {"press 1", ScriptRunner::kScriptError, "t.play:1: expected a point: X Y or @Address\n"},
         {"tap 1 2 3", ScriptRunner::kScriptError, "t.play:1: unexpected words after the point: 3\n"},
-        {"drag 0 0 1 1 frames 0", ScriptRunner::kScriptError, "t.play:1: a drag takes at least one frame\n"},
+        {"drag 0 0 1 1 frames 0", ScriptRunner::kScriptError, "t.play:1: the frame count: 0 is below 1\n"},
         {"click 1 1", ScriptRunner::kScriptError, "t.play:1: click takes a button: click @Address\n"},
         {"expect scene <", ScriptRunner::kScriptError, "t.play:1: the value to compare with is missing\n"},
         {"expect scene < high", ScriptRunner::kScriptError, "t.play:1: < compares numbers only\n"},
@@ -369,7 +385,11 @@ TEST_F(ScriptRunning, ReadsScriptFiles) {
 
     ClearErrors();
     EXPECT_EQ(runner().RunFile(file), ScriptRunner::kScriptError);
-    EXPECT_EQ(Errors(), file.string() + ": cannot read the script\n");
+    EXPECT_EQ(Errors(), file.string() + ": cannot read the script (No such file or directory)\n");
+
+    std::ofstream(file).flush();  // an empty script is a script that does nothing
+    EXPECT_EQ(runner().RunFile(file), ScriptRunner::kPassed) << Errors();
+    std::filesystem::remove(file);
 }
 
 }  // namespace

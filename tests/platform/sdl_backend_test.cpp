@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/button.h"
 #include "platform/canvas.h"
@@ -21,6 +24,8 @@
 
 namespace platform {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kWidth = 160, kHeight = 120;  // 4:3: the play field is ±6.67 × ±5 units
 
@@ -314,6 +319,61 @@ TEST_P(SdlBackendTest, CornerControlsAreDrawnAndPressableAtEveryWindowSize) {
             engine.Step();
         }
         EXPECT_EQ(clicks, 2);
+    }
+}
+
+// A picture that does not decode — missing, cut short, random bytes — is left out with one warning naming
+// its file and the reason, once however often it is drawn. The pictures decode on worker threads: under
+// the sanitizer this test also proves the workers leave nothing of SDL's behind (SDL keeps an error text
+// per thread).
+TEST_P(SdlBackendTest, NamesEveryPictureThatDoesNotDecodeOnce) {
+    auto backend = Open();
+    ASSERT_TRUE(backend);
+    DrawList whole;
+    whole.commands.push_back(Quad({-7, -5}, {7, 5}, {1, 0, 0, 1}));
+    backend->Present(whole);
+    Shot(*backend, "whole.png");
+    std::string png;
+    {
+        std::ifstream in(dir_ / "whole.png", std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(dir_ / "cut.png", std::ios::binary) << png.substr(0, png.size() / 2);
+    std::string noise(4096, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919) % 251);
+    std::ofstream(dir_ / "noise.png", std::ios::binary) << noise;
+
+    EngineOptions options;
+    options.dataDir = dir_;
+    options.printLevel = LogLevel::Off;
+    Engine engine(options, std::move(backend));
+    // A new set each frame, so each frame decodes on fresh worker threads; the first set is drawn again.
+    constexpr int kRounds = 4;
+    std::vector<Sprite> sprites(3 * kRounds);
+    const char* kinds[] = {"missing", "cut", "noise"};
+    for (int round = 0; round < kRounds; ++round) {
+        for (int kind = 0; kind < 3; ++kind) {
+            Sprite& sprite = sprites[static_cast<std::size_t>(round * 3 + kind)];
+            sprite.name = std::string(kinds[kind]) + std::to_string(round);
+            sprite.resourcePath = "Test/pictures";
+            sprite.file = dir_ / (sprite.name + ".png");
+            sprite.width = sprite.height = 16;
+            if (kind > 0) fs::copy_file(dir_ / (std::string(kinds[kind]) + ".png"), sprite.file);
+            engine.CreateObject(sprite.name).AddComponent<SpriteRenderer>(&sprite);
+        }
+        engine.Step();
+        engine.Find("missing0")->SetLocalPosition({0.1f * static_cast<float>(round + 1), 0, 0});
+    }
+    engine.Step();
+    for (const Sprite& sprite : sprites) {
+        int lines = 0;
+        for (const std::string& line : engine.GetLog().Lines()) {
+            if (line.find("picture " + sprite.file.string() + " ") == std::string::npos) continue;
+            ++lines;
+            EXPECT_THAT(line, ::testing::HasSubstr("is not drawn: "));
+            EXPECT_GT(line.size(), line.find("is not drawn: ") + 14) << "no reason: " << line;
+        }
+        EXPECT_EQ(lines, 1) << sprite.name;
     }
 }
 

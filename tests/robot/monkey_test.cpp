@@ -1,6 +1,8 @@
 // The monkey finds what it is there to find: a menu left paused, a button never re-enabled.
 #include "robot/monkey.h"
 
+#include <map>
+
 #include "game_fixture.h"
 #include "platform/button.h"
 
@@ -49,6 +51,30 @@ TEST_F(MonkeyChecks, ReportsAButtonThatStaysDisabled) {
     bool found = false;
     for (const auto& v : report.violations) found |= v.find("\"Pause\" stayed disabled") != std::string::npos;
     EXPECT_TRUE(found) << report.Summary();
+}
+
+TEST_F(MonkeyChecks, StaysInTheSceneItIsSentToAndGoesBackWhenItLeaves) {
+    const int scene = SceneIndex(GameManager::Scenes::LETTER_1);
+    Open(kMenuScene);
+    robot::MonkeyOptions options;
+    options.events = 300;
+    options.seed = 4;
+    options.stayInScene = scene;
+    const auto report = robot::RunMonkey(engine(), options, [this] { Step(); });
+    EXPECT_EQ(report.scenes, (std::map<int, int>{{scene, 300}})) << report.Summary();
+    EXPECT_GT(report.kinds.count("return"), 0u) << "300 events never left the level? " << report.Summary();
+    EXPECT_TRUE(report.violations.empty()) << report.Summary();
+}
+
+// The sandbox shows a button greyed for good; that is no stuck button.
+TEST_F(MonkeyChecks, LeavesAButtonGreyedOnPurposeAlone) {
+    robot::MonkeyOptions options;
+    options.events = 300;
+    options.seed = 2;
+    options.stayInScene = engine().Scenes().IndexOf("sandbox");
+    ASSERT_TRUE(options.stayInScene);
+    const auto report = robot::RunMonkey(engine(), options, [this] { Step(); });
+    EXPECT_TRUE(report.violations.empty()) << report.Summary();
 }
 
 }  // namespace

@@ -10,13 +10,14 @@ void Showcase::Start() {
 }
 
 platform::Routine Showcase::StartShowcase() {
+    if (images.empty()) co_return;  // no slides (their index is missing, logged): the frame stays as it is
     co_await platform::WaitScaled{4};
     for (;;) {
         anim->SetTrigger("exit");
         co_await platform::WaitScaled{1};
-        image->sprite = images[static_cast<std::size_t>(count)];
-        count += 1;
-        if (count == static_cast<int>(images.size())) count = 0;
+        const int slides = static_cast<int>(images.size());
+        image->sprite = images[static_cast<std::size_t>(count % slides)];
+        count = (count + 1) % slides;
         anim->SetTrigger("enter");
         co_await platform::WaitScaled{4};
     }
