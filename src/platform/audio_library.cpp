@@ -6,10 +6,28 @@ namespace platform {
 
 std::shared_ptr<const AudioClip> AudioLibrary::Load(std::string_view name, const std::filesystem::path& file,
                                                     Log& log) {
-    if (const auto found = clips_.find(name); found != clips_.end()) return found->second;
+    if (const auto found = clips_.find(name); found != clips_.end()) {
+        found->second.scene = scene_;
+        return found->second.clip;
+    }
     auto clip = AudioClip::LoadFile(std::string(name), file, log);
-    clips_.emplace(std::string(name), clip);
+    clips_.emplace(std::string(name), Entry{clip, scene_});
     return clip;
+}
+
+void AudioLibrary::ReleaseUnused() {
+    if (swept_ == scene_) return;
+    bool heldByOthers = false;
+    std::erase_if(clips_, [&](const auto& named) {
+        const Entry& entry = named.second;
+        if (entry.scene == scene_) return false;
+        if (entry.clip && entry.clip.use_count() > 1) {
+            heldByOthers = true;  // a voice still plays it, or an object kept across scenes holds it
+            return false;
+        }
+        return true;
+    });
+    if (!heldByOthers) swept_ = scene_;
 }
 
 std::shared_ptr<const AudioClip> LoadClip(Engine& engine, std::string_view name) {

@@ -133,6 +133,7 @@ void AudioMixer::AdvanceFrame(double realSeconds, bool headless) {
     std::erase_if(voices_, [](const Voice& voice) { return voice.finished; });
     lock.unlock();
     released_.clear();
+    clips_.ReleaseUnused();
 }
 
 double AudioMixer::AudioClock() const {

@@ -214,6 +214,7 @@ void Engine::DestroyEverything() {
 
 void Engine::ReplaceScene(int index) {
     DestroyEverything();
+    audio_.Clips().NewScene();
     ++buildDepth_;
     scenes_.Build(index, *this);
     --buildDepth_;
