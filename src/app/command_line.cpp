@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <charconv>
 #include <limits>
 #include <random>
 
@@ -7,6 +8,22 @@
 #include "platform/log.h"
 
 namespace app {
+
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
+    const auto side = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+            return std::nullopt;
+        if (value < kMinWindowSide || value > kMaxWindowSide) return std::nullopt;
+        return value;
+    };
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto width = side(text.substr(0, x)), height = side(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return std::pair{*width, *height};
+}
 
 void AddOptions(CLI::App& cli, AppOptions& options) {
     cli.footer(
@@ -34,6 +51,32 @@ void AddOptions(CLI::App& cli, AppOptions& options) {
     cli.add_option("--data-dir", options.dataDir, "Folder of the saved progress")->type_name("DIR");
     cli.add_option("--assets", options.assetsDir, "Folder of the baked assets")->type_name("DIR");
     cli.add_option("--scene", options.scene, "Open this scene instead of scene 0")->type_name("NAME|INDEX");
+    cli.add_option("--start", options.start,
+                   "Open this mini-game directly, by its menu title (\"Balloon Pop\") or catalogue name "
+                   "(COLOR_2); Next goes on from there")
+        ->type_name("GAME")
+        ->excludes(cli.get_option("--scene"));
+    cli.add_flag("--kiosk", options.kiosk,
+                 "Child-proof: fullscreen; only holding the menu's exit control for 3 seconds quits");
+    cli.add_flag("--mute", options.mute, "Start with the sound off");
+    cli.add_option_function<std::string>(
+           "--window",
+           [&options](const std::string& text) {
+               const auto size = ParseWindowSize(text);
+               options.windowWidth = size->first;
+               options.windowHeight = size->second;
+           },
+           "Open a window of W by H pixels")
+        ->type_name("WxH")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return ParseWindowSize(text)
+                           ? std::string()
+                           : "expected WxH, each side from " + std::to_string(kMinWindowSide) + " to " +
+                                 std::to_string(kMaxWindowSide) + " pixels";
+            },
+            "WxH"));
+    cli.footer(cli.get_footer() + "\nF11 toggles fullscreen while the game runs, in every mode.");
 }
 
 platform::EngineOptions ToEngineOptions(const AppOptions& options) {
@@ -44,6 +87,7 @@ platform::EngineOptions ToEngineOptions(const AppOptions& options) {
     engine.deviceModel =
         options.deviceModel.empty() && options.tablet ? std::string(kTabletModel) : options.deviceModel;
     engine.printLevel = platform::ParseLogLevel(options.logLevel).value_or(platform::LogLevel::Warning);
+    engine.kiosk = options.kiosk;
     return engine;
 }
 

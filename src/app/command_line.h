@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine_options.h"
 
@@ -27,9 +28,17 @@ struct AppOptions {
     std::string logLevel = "warning";
     std::string deviceModel;
     std::filesystem::path dataDir;
-    std::filesystem::path assetsDir;  // empty: platform::DefaultAssetsDir()
-    std::string scene;                // --scene: a scene name or index; empty: scene 0
+    std::filesystem::path assetsDir;        // empty: platform::DefaultAssetsDir()
+    std::string scene;                      // --scene: a scene name or index; empty: scene 0
+    std::string start;                      // --start: a mini-game's menu title or catalogue name
+    bool kiosk = false;                     // child-proof: fullscreen, no quitting but through the exit gate
+    bool mute = false;                      // start with the sound off
+    int windowWidth = 0, windowHeight = 0;  // --window WxH; 0: the default window
 };
+
+// "WxH" as a window size, each side from kMinWindowSide to kMaxWindowSide; nullopt otherwise.
+inline constexpr int kMinWindowSide = 200, kMaxWindowSide = 16384;
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
 
 // Adds the shared options to `cli`; parsing writes them into `options`.
 void AddOptions(CLI::App& cli, AppOptions& options);

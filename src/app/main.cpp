@@ -4,6 +4,7 @@
 
 #include "app_mode.h"
 #include "command_line.h"
+#include "content/start_game.h"
 #include "engine_setup.h"
 #include "play_mode.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         std::cerr << "playroom: screenshots need a window; run without --headless\n";
         return kUsageError;
     }
+    if (!options.start.empty() && !content::CheckStartGame(options.start, std::cerr)) return kUsageError;
     if (!app::CheckAssets(options, std::cerr)) return 1;
     return chosen ? chosen->run(options) : app::RunPlay(options);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "contact_system.h"
-#include "drawable.h"
 #include "data_dir.h"
+#include "drawable.h"
 #include "frame_hooks.h"
 #include "pointer_dispatch.h"
 #include "trigger_area.h"
@@ -229,7 +229,12 @@ void Engine::Step() {
     injected_.clear();
     input_.BeginFrame(events);
     camera_.SetScreenSize(backend_->ScreenSize());
-    if (input_.QuitRequested()) quit_ = true;
+    if (input_.QuitRequested()) {
+        if (options_.kiosk)
+            log_.Info("kiosk: the window's close request is ignored");
+        else
+            quit_ = true;
+    }
 
     RunStarts();
     contacts_->Step(*this);

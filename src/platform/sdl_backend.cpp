@@ -225,7 +225,8 @@ SDL_Surface* HalveRgba(SDL_Surface* source) {
 // True if no pixel of the RGBA32 surface lets anything behind it show through.
 bool IsOpaque(const SDL_Surface* rgba) {
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        const auto* row =
+            static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x) {
             if (row[x * 4 + 3] != 255) return false;
         }
@@ -368,6 +369,7 @@ std::vector<InputEvent> SdlBackend::PollEvents() {
                                       e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
                     events.push_back({InputEvent::Kind::BackKey, {}});
                 }
+                if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) ToggleFullscreen();
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -425,6 +427,17 @@ std::vector<InputEvent> SdlBackend::PollEvents() {
         }
     }
     return events;
+}
+
+bool SdlBackend::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlBackend::ToggleFullscreen() {
+    // The window's size event that follows refreshes the screen size and asks for a redraw.
+    SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    RefreshScreenSize();
+    redraw_ = true;
 }
 
 void SdlBackend::Present(const DrawList& list) {

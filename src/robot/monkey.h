@@ -2,7 +2,8 @@
 // level scene reachable from it, checking after each event that nothing broke:
 //   - the start-up scene and the menu never run with the time scale at 0;
 //   - no button on screen stays non-interactable longer than the longest disabling wait (5 s);
-//   - the number of objects stays bounded (no leak of clones).
+//   - the number of objects stays bounded (no leak of clones);
+//   - in a kiosk session (EngineOptions::kiosk) the game never quits.
 #pragma once
 
 #include <cstdint>
