@@ -32,22 +32,6 @@ constexpr Vec2 kGuideBalloon{120, 226};
 constexpr float kGuideTextSize = 44;  // the widest colour word still keeps the line on one row
 constexpr float kLabelTextSize = 60;
 
-// A darker copy under the colour word, following whatever the manager writes, so a light colour
-// (yellow) still reads on the white label.
-class TextShadow : public Component {
-public:
-    explicit TextShadow(const Text& word) : word_(word) {}
-
-protected:
-    void Update() override {
-        Text* shadow = Object().GetComponent<Text>();
-        if (shadow->text != word_.text) shadow->text = word_.text;
-    }
-
-private:
-    const Text& word_;
-};
-
 // The three guide balloons, left to right; the manager gives them their colours.
 std::array<Image*, 3> BuildGuideDemo(Engine& engine, SceneObject& group) {
     std::array<Image*, 3> balloons{};
@@ -83,12 +67,7 @@ void BuildBalloonPopScene(Engine& engine) {
         UiImage(*furniture.hud, "Colour Label", RectDef::At(anchor::kCenter, labelAt, {320, 108}),
                 Art(engine, "Sprites/counting/panel", "color_caption"))
             .Object();
-    SceneObject& shadow = UiText(label, "Colour Shadow", RectDef::Fill(14), "", kLabelTextSize,
-                                 Color::FromBytes(74, 86, 128, 200))
-                              .Object();
-    shadow.GetComponent<RectTransform>()->SetAnchoredPosition({3, -3});
-    Text& colourName = UiText(label, "Colour", RectDef::Fill(14), "", kLabelTextSize);
-    shadow.AddComponent<TextShadow>(colourName);
+    Text& colourName = UiShadowedText(label, "Colour", RectDef::Fill(14), kLabelTextSize);
 
     auto& manager = engine.CreateObject("Balloon Pop").AddComponent<Color_2_UIManager>();
     WireController(furniture, manager);

@@ -7,7 +7,12 @@ namespace content {
 
 // Scene builders, one per scene file (<key>_scene.cpp).
 void BuildLetterMatchingScene(platform::Engine& engine);
+void BuildCountingPanelsScene(platform::Engine& engine);
+void BuildFruitBasketScene(platform::Engine& engine);
 void BuildBalloonPopScene(platform::Engine& engine);
+void BuildItemSortingScene(platform::Engine& engine);
+void BuildConnectingShapesScene(platform::Engine& engine);
+void BuildSimilarObjectsScene(platform::Engine& engine);
 
 namespace {
 
@@ -16,7 +21,12 @@ using Scenes = GameManager::Scenes;
 constexpr std::array kGameScenes{
     GameScene{Scenes::LETTER_1, "letter_matching", "Match Letter, Match Numbers, Match Shapes",
               BuildLetterMatchingScene},
+    GameScene{Scenes::NUMBER_2, "counting_panels", "Learn Counting, Learn Colors", BuildCountingPanelsScene},
+    GameScene{Scenes::NUMBER_3, "fruit_basket", "Fruit Basket", BuildFruitBasketScene},
     GameScene{Scenes::COLOR_2, "balloon_pop", "Balloon Pop", BuildBalloonPopScene},
+    GameScene{Scenes::COLOR_3, "item_sorting", "Item Sorting", BuildItemSortingScene},
+    GameScene{Scenes::SHAPE_3, "connecting_shapes", "Connecting Shapes", BuildConnectingShapesScene},
+    GameScene{Scenes::SAME_OBJECTS, "similar_objects", "Pairs", BuildSimilarObjectsScene},
 };
 
 static_assert(std::ranges::is_sorted(kGameScenes, {}, &GameScene::scene), "rows in scene index order");

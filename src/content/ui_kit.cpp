@@ -1,6 +1,7 @@
 #include "content/ui_kit.h"
 
 #include "content/art.h"
+#include "content/text_shadow.h"
 #include "platform/animation_clips.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
@@ -36,6 +37,22 @@ Text& UiText(SceneObject& parent, std::string name, const RectDef& rect, std::st
     return UiElement(parent, std::move(name), rect).AddComponent<Text>(std::move(text), size, color);
 }
 
+namespace {
+
+constexpr Color kTextShadow = Color::FromBytes(74, 86, 128, 200);
+constexpr Vec2 kTextShadowOffset{3, -3};
+
+}  // namespace
+
+Text& UiShadowedText(SceneObject& parent, const std::string& name, const RectDef& rect, float size) {
+    Text& shadow = UiText(parent, name + " Shadow", rect, "", size, kTextShadow);
+    RectTransform* placed = shadow.Object().GetComponent<RectTransform>();
+    placed->SetAnchoredPosition(placed->AnchoredPosition() + kTextShadowOffset);
+    Text& text = UiText(parent, name, rect, "", size);
+    shadow.Object().AddComponent<TextShadow>(text);
+    return text;
+}
+
 Button& UiButton(SceneObject& parent, std::string name, const RectDef& rect, const Sprite* sprite,
                  std::function<void()> onClick, AudioSource* clicks, std::string label, float labelSize) {
     SceneObject& element = UiElement(parent, std::move(name), rect);
@@ -51,6 +68,13 @@ Button& UiButton(SceneObject& parent, std::string name, const RectDef& rect, con
     }
     if (!label.empty()) UiText(element, "Label", RectDef::Fill(12), std::move(label), labelSize, kPaper);
     return button;
+}
+
+Image& UiGuideHand(Engine& engine, SceneObject& parent, Vec2 fingertip) {
+    const Sprite* hand = Art(engine, "Sprites/ui", "hand");
+    // The picture's pivot is its fingertip; without the picture, about where a fingertip would be.
+    const Vec2 pivot = hand ? hand->pivot : Vec2{0.5f, 0.85f};
+    return UiImage(parent, "Hand", RectDef::At(anchor::kCenter, fingertip, {120, 132}, pivot), hand);
 }
 
 Slider& UiProgressBar(Engine& engine, SceneObject& parent, std::string name, const RectDef& rect) {

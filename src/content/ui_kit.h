@@ -38,11 +38,18 @@ platform::Image& UiImage(platform::SceneObject& parent, std::string name, const 
 // A text element.
 platform::Text& UiText(platform::SceneObject& parent, std::string name, const platform::RectDef& rect,
                        std::string text, float size, platform::Color color = kInk);
+// A text over a darker copy of itself a few units down and right that follows whatever the text shows,
+// so a light colour (yellow) still reads on a white label. The copy is named `name` + " Shadow".
+platform::Text& UiShadowedText(platform::SceneObject& parent, const std::string& name,
+                               const platform::RectDef& rect, float size);
 // A button with a picture and, if `label` is not empty, a caption over it; `onClick` runs on every click.
 // Every button of the game plays the click sound of `clicks` (may be null).
 platform::Button& UiButton(platform::SceneObject& parent, std::string name, const platform::RectDef& rect,
                            const platform::Sprite* sprite, std::function<void()> onClick,
                            platform::AudioSource* clicks, std::string label = "", float labelSize = 56);
+// The guide's pointing hand with its fingertip at `fingertip` (canvas units from `parent`'s centre).
+platform::Image& UiGuideHand(platform::Engine& engine, platform::SceneObject& parent,
+                             platform::Vec2 fingertip);
 // A progress bar: a track and a fill that grows from the left; not interactable.
 platform::Slider& UiProgressBar(platform::Engine& engine, platform::SceneObject& parent, std::string name,
                                 const platform::RectDef& rect);

@@ -46,6 +46,12 @@ AnimationClip Pulse(float amount, float duration) {
                               AtEnd::Rest}}};
 }
 
+AnimationClip ScaleTo(float from, float to, float duration) {
+    return {.name = "ScaleTo",
+            .duration = duration,
+            .tracks = {ScaleTrack{{0, from}, {duration, to, Ease::BackOut}}}};
+}
+
 namespace {
 
 // Swings between +amplitude and −amplitude, each swing smaller, ending at 0.

@@ -24,6 +24,9 @@ AnimationClip SlideIn(Vec2 from, float duration = 0.4f);
 AnimationClip SlideOut(Vec2 to, float duration = 0.4f);
 // Swells by `amount` (0.2: 20 %) and settles back; returns to rest (a right answer).
 AnimationClip Pulse(float amount = 0.2f, float duration = 0.4f);
+// Goes from `from` to `to` times the rest scale with a small springy overshoot; holds (a selected piece
+// stands larger until it is answered).
+AnimationClip ScaleTo(float from, float to, float duration = 0.2f);
 // Shakes sideways by `distance` local units, dying away; returns to rest (a wrong answer).
 AnimationClip Shake(float distance = 0.15f, float duration = 0.4f);
 // Rocks by `degrees` either way, dying away; returns to rest.

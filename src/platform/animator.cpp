@@ -29,6 +29,13 @@ void Animator::SetTrigger(std::string_view trigger) {
         player_.Play(std::move(clip));
         state_ = trigger;
     }
+    for (const Ref<Animator>& part : parts_) {
+        if (part) part->SetTrigger(trigger);
+    }
+}
+
+void Animator::AddPart(Animator& part) {
+    parts_.emplace_back(&part);
 }
 
 void Animator::Start() {

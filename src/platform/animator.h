@@ -23,6 +23,9 @@
 //   - An inactive or disabled animator stands still and leaves the object as it is.
 //   - updateMode: unscaled time by default, because panels must animate while the game is paused (the
 //     pause panel shows at time scale 0); game objects that must freeze with the game set GameTime.
+//   - Parts (AddPart): animators of the object's pieces get every trigger this one gets, right after it,
+//     and answer it with their own clip, if any: one "reveal" opens a box's lid while its caption comes
+//     up. A part whose object is gone is skipped.
 #pragma once
 
 #include <cstddef>
@@ -58,8 +61,10 @@ public:
     void AddClip(std::string trigger, AnimationClip clip);
     // True if a clip is registered for `trigger`.
     bool HasClip(std::string_view trigger) const;
-    // Logs `trigger` and plays its clip, if any.
+    // Logs `trigger` and plays its clip, if any; then passes it to every part.
     void SetTrigger(std::string_view trigger);
+    // `part` (usually on a child object) gets every later trigger of this animator.
+    void AddPart(Animator& part);
 
     // Every trigger set, oldest first (at most kMaxTriggerLog).
     const std::vector<std::string>& TriggerLog() const { return log_; }
@@ -84,6 +89,7 @@ private:
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
     detail::ClipPlayer player_;
     std::vector<std::string> log_;
+    std::vector<Ref<Animator>> parts_;
     std::string state_;
     bool begun_ = false;
 };

@@ -116,6 +116,12 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(std::string name, const std:
     return LoadWavBytes(std::move(name), bytes, file.string(), log);
 }
 
+std::shared_ptr<const AudioClip> AudioClip::LoadFile(std::string name, const std::filesystem::path& file,
+                                                     Log& log) {
+    if (file.extension() == ".ogg") return LoadVorbis(std::move(name), file, log);
+    return LoadWav(std::move(name), file, log);
+}
+
 std::shared_ptr<const AudioClip> AudioClip::LoadWavBytes(std::string name,
                                                          std::span<const std::uint8_t> bytes,
                                                          std::string_view origin, Log& log) {

@@ -25,6 +25,14 @@ public:
     // holds no samples.
     static std::shared_ptr<const AudioClip> LoadWav(std::string name, const std::filesystem::path& file,
                                                     Log& log);
+    // Reads an Ogg Vorbis file (mono or stereo, any rate the converter takes), decoded once into samples at
+    // kSampleRate. Null, with one log line naming the file and the reason, if it is missing, damaged or
+    // foreign.
+    static std::shared_ptr<const AudioClip> LoadVorbis(std::string name, const std::filesystem::path& file,
+                                                       Log& log);
+    // LoadVorbis for a ".ogg" file, LoadWav for any other.
+    static std::shared_ptr<const AudioClip> LoadFile(std::string name, const std::filesystem::path& file,
+                                                     Log& log);
     // The same from the bytes of a WAVE file; `origin` names them in the log line.
     static std::shared_ptr<const AudioClip> LoadWavBytes(std::string name,
                                                          std::span<const std::uint8_t> bytes,

@@ -28,7 +28,7 @@ private:
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
 };
 
-// The baked clip `name` (<assets>/audio/<name>.wav, see Resources::AudioFile) from the engine's library:
+// The baked clip `name` (<assets>/audio/<name>.ogg or .wav, see Resources::AudioFile) from the engine's library:
 // what content calls to give a source its clip. Null, logged once, if the file is missing or damaged.
 std::shared_ptr<const AudioClip> LoadClip(Engine& engine, std::string_view name);
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "natural_order.h"
@@ -132,7 +133,14 @@ const Sprite* Resources::FindByName(const std::vector<const Sprite*>& sprites, s
 }
 
 std::filesystem::path Resources::AudioFile(std::string_view clipName) const {
-    return assetsDir_ / "audio" / (std::string(clipName) + ".wav");
+    const std::filesystem::path base = assetsDir_ / "audio" / std::string(clipName);
+    std::filesystem::path compressed = base;
+    compressed += ".ogg";
+    std::error_code ec;
+    if (std::filesystem::exists(compressed, ec)) return compressed;
+    std::filesystem::path pcm = base;
+    pcm += ".wav";
+    return pcm;
 }
 
 bool Resources::ReadIndex(std::string_view resourcePath, std::vector<Sprite>& sprites) {

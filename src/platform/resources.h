@@ -28,7 +28,8 @@ public:
     // The sprite of that name in `sprites`; null if there is none.
     static const Sprite* FindByName(const std::vector<const Sprite*>& sprites, std::string_view name);
 
-    // The baked clip of that name: <assets>/audio/<clipName>.wav.
+    // The baked clip of that name: <assets>/audio/<clipName>.ogg where the bake compressed it (music,
+    // narration), else <assets>/audio/<clipName>.wav.
     std::filesystem::path AudioFile(std::string_view clipName) const;
     // The folder every asset is read from.
     const std::filesystem::path& AssetsDir() const { return assetsDir_; }

@@ -8,7 +8,12 @@ namespace robot {
 
 // Solver factories, one per solver file (solver_<key>.cpp).
 std::unique_ptr<Solver> MakeLetterMatchingSolver();
+std::unique_ptr<Solver> MakeCountingPanelsSolver();
+std::unique_ptr<Solver> MakeFruitBasketSolver();
 std::unique_ptr<Solver> MakeBalloonPopSolver();
+std::unique_ptr<Solver> MakeItemSortingSolver();
+std::unique_ptr<Solver> MakeConnectingShapesSolver();
+std::unique_ptr<Solver> MakeSimilarObjectsSolver();
 
 namespace {
 
@@ -21,7 +26,12 @@ using Scenes = GameManager::Scenes;
 
 constexpr std::array kSolvers{
     SolverRow{Scenes::LETTER_1, MakeLetterMatchingSolver},
+    SolverRow{Scenes::NUMBER_2, MakeCountingPanelsSolver},
+    SolverRow{Scenes::NUMBER_3, MakeFruitBasketSolver},
     SolverRow{Scenes::COLOR_2, MakeBalloonPopSolver},
+    SolverRow{Scenes::COLOR_3, MakeItemSortingSolver},
+    SolverRow{Scenes::SHAPE_3, MakeConnectingShapesSolver},
+    SolverRow{Scenes::SAME_OBJECTS, MakeSimilarObjectsSolver},
 };
 
 static_assert(std::ranges::is_sorted(kSolvers, {}, &SolverRow::scene), "rows in scene index order");

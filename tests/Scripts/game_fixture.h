@@ -38,12 +38,14 @@ protected:
         std::filesystem::remove_all(dataDir_);
     }
 
-    // A new engine (the game state stays: it is process-wide), e.g. for a tablet or a kiosk session.
-    void MakeEngine(platform::Vec2 screen, std::string deviceModel, bool kiosk = false) {
+    // A new engine (the game state stays: it is process-wide), e.g. for a tablet, on other assets or for
+    // a kiosk session.
+    void MakeEngine(platform::Vec2 screen, std::string deviceModel,
+                    std::filesystem::path assetsDir = PLAYROOM_TEST_ASSETS_DIR, bool kiosk = false) {
         auto backend = std::make_unique<platform::HeadlessBackend>(1.0 / 60, screen);
         backend_ = backend.get();
         platform::EngineOptions options;
-        options.assetsDir = PLAYROOM_TEST_ASSETS_DIR;
+        options.assetsDir = std::move(assetsDir);
         options.dataDir = dataDir_;
         options.deviceModel = std::move(deviceModel);
         options.printLevel = platform::LogLevel::Error;

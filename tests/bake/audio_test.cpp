@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <vorbis/vorbisfile.h>
 
 #include "../../tools/bake/audio/narration_script.h"
 
@@ -26,6 +27,9 @@ constexpr int kRate = 48000;
 const std::vector<NarrationScript> kNarrationScripts = bake::audio::NarrationScripts();
 
 // --- Reading the baked files ---------------------------------------------------------------------------
+
+// A decoded clip: a PCM wave, or an Ogg Vorbis stream (formatTag kVorbis, bitsPerSample 0).
+constexpr int kVorbis = -1;
 
 struct Wav {
     int formatTag = 0;
@@ -89,6 +93,31 @@ std::optional<Wav> ReadWav(const fs::path& path) {
     return wav;
 }
 
+// Decodes an Ogg Vorbis file; nullopt if it is missing or not a well-formed Vorbis stream.
+std::optional<Wav> ReadOgg(const fs::path& path) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return std::nullopt;
+    Wav wav;
+    wav.formatTag = kVorbis;
+    wav.channels = ov_info(&file, -1)->channels;
+    wav.sampleRate = static_cast<int>(ov_info(&file, -1)->rate);
+    bool damaged = false;
+    for (int section = 0;;) {
+        float** planes = nullptr;
+        const long frames = ov_read_float(&file, &planes, 4096, &section);
+        if (frames <= 0) {
+            damaged = frames < 0;
+            break;
+        }
+        for (long f = 0; f < frames; ++f) {
+            for (int c = 0; c < wav.channels; ++c) wav.samples.push_back(planes[c][f]);
+        }
+    }
+    ov_clear(&file);
+    if (damaged) return std::nullopt;
+    return wav;
+}
+
 nlohmann::json ReadIndex() {
     std::ifstream file(kAudioDir / "index.json");
     return nlohmann::json::parse(file, nullptr, false);
@@ -100,6 +129,15 @@ const nlohmann::json* FindClip(const nlohmann::json& index, const std::string& n
         if (clip.value("name", "") == name) return &clip;
     }
     return nullptr;
+}
+
+// The baked clip `name`, from the file its index entry names.
+std::optional<Wav> ReadClip(const std::string& name) {
+    const nlohmann::json index = ReadIndex();
+    const nlohmann::json* entry = index.is_discarded() ? nullptr : FindClip(index, name);
+    if (entry == nullptr) return std::nullopt;
+    const fs::path file = kAudioDir / entry->value("file", "");
+    return file.extension() == ".ogg" ? ReadOgg(file) : ReadWav(file);
 }
 
 // --- Measuring -----------------------------------------------------------------------------------------
@@ -135,20 +173,32 @@ constexpr const char* kMusicLoops[] = {"music_menu", "music_level"};
 
 // --- Format --------------------------------------------------------------------------------------------
 
-TEST(BakedAudio, EveryClipIsPcm16At48kHzAndListedInTheIndex) {
-    std::vector<std::pair<std::string, int>> clips;  // name, channels
-    for (const char* name : kEffects) clips.emplace_back(name, 1);
-    for (const char* name : kMusicLoops) clips.emplace_back(name, 2);
-    for (const NarrationScript& script : kNarrationScripts) clips.emplace_back(script.clipName, 1);
+// Short effects stay PCM (nothing to decode as a scene opens); the long music and narration are Vorbis.
+TEST(BakedAudio, EffectsArePcm16MusicAndNarrationVorbisAllAt48kHzAndListedInTheIndex) {
+    struct Expected {
+        std::string name;
+        int channels;
+        bool compressed;
+    };
+    std::vector<Expected> clips;
+    for (const char* name : kEffects) clips.push_back({name, 1, false});
+    for (const char* name : kMusicLoops) clips.push_back({name, 2, true});
+    for (const NarrationScript& script : kNarrationScripts)
+        clips.push_back({std::string(script.clipName), 1, true});
 
     const nlohmann::json index = ReadIndex();
     ASSERT_FALSE(index.is_discarded()) << "index.json is missing or not JSON";
-    for (const auto& [name, channels] : clips) {
+    for (const auto& [name, channels, compressed] : clips) {
         SCOPED_TRACE(name);
-        const std::optional<Wav> wav = ReadWav(kAudioDir / (name + ".wav"));
+        const nlohmann::json* listed = FindClip(index, name);
+        ASSERT_NE(listed, nullptr) << "not in index.json";
+        EXPECT_EQ(listed->value("file", ""), name + (compressed ? ".ogg" : ".wav"));
+        const std::optional<Wav> wav = ReadClip(name);
         ASSERT_TRUE(wav.has_value()) << "missing or malformed";
-        EXPECT_EQ(wav->formatTag, 1);
-        EXPECT_EQ(wav->bitsPerSample, 16);
+        EXPECT_EQ(wav->formatTag, compressed ? kVorbis : 1);
+        if (!compressed) {
+            EXPECT_EQ(wav->bitsPerSample, 16);
+        }
         EXPECT_EQ(wav->sampleRate, kRate);
         EXPECT_EQ(wav->channels, channels);
         EXPECT_GT(wav->Frames(), 0u);
@@ -164,7 +214,7 @@ TEST(BakedAudio, EveryClipIsPcm16At48kHzAndListedInTheIndex) {
 TEST(BakedEffects, PeakNearMinus3DbfsAndStartAndEndAtSilence) {
     for (const char* name : kEffects) {
         SCOPED_TRACE(name);
-        const std::optional<Wav> wav = ReadWav(kAudioDir / (std::string(name) + ".wav"));
+        const std::optional<Wav> wav = ReadClip(name);
         ASSERT_TRUE(wav.has_value());
         ASSERT_GT(wav->Frames(), 2u);
         const double peakDb = 20 * std::log10(Peak(*wav));
@@ -181,7 +231,7 @@ TEST(BakedEffects, PeakNearMinus3DbfsAndStartAndEndAtSilence) {
 TEST(BakedMusic, LoopsRunOnFromTheirEndIntoTheirStartWithoutAClickOrAGap) {
     for (const char* name : kMusicLoops) {
         SCOPED_TRACE(name);
-        const std::optional<Wav> wav = ReadWav(kAudioDir / (std::string(name) + ".wav"));
+        const std::optional<Wav> wav = ReadClip(name);
         ASSERT_TRUE(wav.has_value());
         const std::size_t frames = wav->Frames();
         const double seconds = static_cast<double>(frames) / kRate;
@@ -226,7 +276,7 @@ struct NarrationUnderTest {
 };
 
 std::optional<NarrationUnderTest> LoadNarration(const NarrationScript& script) {
-    std::optional<Wav> wav = ReadWav(kAudioDir / (std::string(script.clipName) + ".wav"));
+    std::optional<Wav> wav = ReadClip(std::string(script.clipName));
     const nlohmann::json index = ReadIndex();
     const nlohmann::json* entry =
         index.is_discarded() ? nullptr : FindClip(index, std::string(script.clipName));

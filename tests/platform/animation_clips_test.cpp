@@ -45,6 +45,8 @@ TEST_F(StockClips, StartAndEndWhereTheirNamesSay) {
         {clips::SlideIn({-3, 2}), {{-2, 3}}, {rest}},
         {clips::SlideOut({0, -5}), {rest}, {{1, -4}}},
         {clips::Pulse(), {rest}, {rest}},
+        {clips::ScaleTo(1, 1.5f), {rest}, {rest, 3}},
+        {clips::ScaleTo(1.5f, 1), {rest, 3}, {rest}},
         {clips::Shake(), {rest}, {rest}},
         {clips::Wobble(), {rest}, {rest}},
         {clips::Float(0.3f, 1), {rest}, {rest}, true},

@@ -280,6 +280,36 @@ TEST_F(AnimatorTest, AnInactiveAnimatorStandsStill) {
     EXPECT_EQ(object_.LocalScale().x, 1);
 }
 
+TEST_F(AnimatorTest, PartsGetEveryLaterTriggerAndAnswerWithTheirOwnClips) {
+    SceneObject& lid = engine().CreateObject("lid", &object_);
+    SceneObject& caption = engine().CreateObject("caption", &object_);
+    auto& lidAnimator = lid.AddComponent<Animator>();
+    auto& captionAnimator = caption.AddComponent<Animator>();
+    lidAnimator.AddClip("reveal", clips::PopOut(0.2f));
+    captionAnimator.AddClip("reveal", clips::PopIn(0.2f));
+    captionAnimator.AddClip("exit", clips::FadeOut(0.2f));
+    animator_.AddClip("reveal", clips::Pulse(0.2f, 0.2f));
+    animator_.SetTrigger("before");  // not passed on: the parts are not added yet
+    animator_.AddPart(lidAnimator);
+    animator_.AddPart(captionAnimator);
+    Step();
+    animator_.SetTrigger("reveal");
+    StepSeconds(0.25);
+    EXPECT_EQ(lidAnimator.TriggerLog(), Log{"reveal"});
+    EXPECT_EQ(captionAnimator.TriggerLog(), Log{"reveal"});
+    EXPECT_EQ(lid.LocalScale().x, 0) << "the lid answered with its own clip";
+    EXPECT_EQ(caption.LocalScale().x, 1);
+    EXPECT_EQ(object_.LocalScale().x, 1) << "the pulse returns to rest";
+
+    engine().Destroy(&lid);
+    Step();
+    animator_.SetTrigger("exit");  // the lid is gone: skipped
+    StepSeconds(0.25);
+    EXPECT_EQ(captionAnimator.TriggerLog(), (Log{"reveal", "exit"}));
+    EXPECT_EQ(caption.Alpha(), 0);
+    EXPECT_EQ(animator_.TriggerLog(), (Log{"before", "reveal", "exit"}));
+}
+
 TEST_F(AnimatorTest, InspectShowsTheLogAndTheClipPlaying) {
     animator_.AddClip("show", clips::PopIn());
     animator_.SetTrigger("show");

@@ -52,7 +52,7 @@ TEST_F(MonkeyChecks, ReportsAButtonThatStaysDisabled) {
 }
 
 TEST_F(MonkeyChecks, InAKioskSessionTheMonkeyNeverGetsOut) {
-    MakeEngine({1920, 1080}, "", true);
+    MakeEngine({1920, 1080}, "", PLAYROOM_TEST_ASSETS_DIR, true);
     Open(kMenuScene);
     const auto report = Run(600);
     EXPECT_TRUE(report.violations.empty()) << report.Summary();
@@ -62,7 +62,7 @@ TEST_F(MonkeyChecks, InAKioskSessionTheMonkeyNeverGetsOut) {
 }
 
 TEST_F(MonkeyChecks, ReportsAQuitInAKioskSession) {
-    MakeEngine({1920, 1080}, "", true);
+    MakeEngine({1920, 1080}, "", PLAYROOM_TEST_ASSETS_DIR, true);
     Open(kMenuScene);
     robot::MonkeyOptions options;
     options.events = 3;

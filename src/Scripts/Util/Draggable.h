@@ -52,6 +52,8 @@ public:
     // scale 0) until within `within` of it (Euclidean, x and y); never past it. A taken press stops it.
     void GlideTo(platform::Vec3 target, float speed, float within);
     bool Gliding() const { return gliding_; }
+    // Ends a glide where the piece is now (a piece placed on its way home stays there).
+    void StopGlide() { gliding_ = false; }
 
     void Inspect(platform::Inspector& inspector) const override;
 

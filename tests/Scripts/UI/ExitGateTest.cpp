@@ -14,7 +14,7 @@ using game_testing::GameTest;
 class KioskMenu : public GameTest {
 protected:
     void OpenMenu(bool kiosk) {
-        MakeEngine({1920, 1080}, "", kiosk);
+        MakeEngine({1920, 1080}, "", PLAYROOM_TEST_ASSETS_DIR, kiosk);
         Open(kMenuScene);
         StepSeconds(0.1);
     }

@@ -231,4 +231,15 @@ TEST_F(DraggableTest, APressStopsTheGlideWhereThePieceIs) {
     Release(caught.XY());
 }
 
+TEST_F(DraggableTest, StopGlideHoldsThePieceWhereItIs) {
+    Draggable& drag = MakePiece(kWide, kLetterBox, {4, 0, 0});
+    drag.GlideTo({0, 0, 0}, 8, 0.1f);
+    StepSeconds(0.25);
+    drag.StopGlide();
+    const Vec3 stopped = Position();
+    EXPECT_FALSE(drag.Gliding());
+    StepSeconds(0.5);
+    EXPECT_EQ(Position(), stopped);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "music_loops.h"
 #include "narration.h"
 #include "narration_script.h"
+#include "ogg_writer.h"
 #include "sound_effects.h"
 #include "speech_voice.h"
 #include "wav_writer.h"
@@ -28,11 +29,22 @@ double RoundSeconds(double seconds) {
     return std::round(seconds * 1e4) / 1e4;
 }
 
-bool WriteIndex(const std::filesystem::path& path, const std::vector<AudioClip>& clips, std::string& error) {
+// A baked clip and the file it goes to: short effects stay PCM (nothing to decode when a scene opens),
+// music and narration are compressed.
+struct BakedClip {
+    AudioClip clip;
+    bool compressed = false;
+
+    std::string FileName() const { return clip.name + (compressed ? ".ogg" : ".wav"); }
+};
+
+bool WriteIndex(const std::filesystem::path& path, const std::vector<BakedClip>& baked, std::string& error) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const AudioClip& clip : clips) {
+    for (const BakedClip& entryClip : baked) {
+        const AudioClip& clip = entryClip.clip;
         nlohmann::ordered_json entry;
         entry["name"] = clip.name;
+        entry["file"] = entryClip.FileName();
         entry["channels"] = clip.channels;
         entry["samples"] = clip.FrameCount();
         if (!clip.spokenSpans.empty()) {
@@ -74,7 +86,8 @@ bool BakeAudio(const std::filesystem::path& audioDir, std::string& error) {
     // The music renders on a second thread while the speech voice, which is not thread-safe, speaks on
     // this one; they share nothing.
     std::future<std::vector<AudioClip>> music = std::async(std::launch::async, audio::MakeMusicLoops);
-    std::vector<AudioClip> clips = audio::MakeSoundEffects();
+    std::vector<BakedClip> clips;
+    for (AudioClip& effect : audio::MakeSoundEffects()) clips.push_back({std::move(effect), false});
     bool made = true;
     for (const audio::NarrationScript& script : audio::NarrationScripts()) {
         std::optional<AudioClip> narration = audio::MakeNarrationClip(*voice, script, error);
@@ -82,18 +95,25 @@ bool BakeAudio(const std::filesystem::path& audioDir, std::string& error) {
             made = false;
             break;
         }
-        clips.push_back(std::move(*narration));
+        clips.push_back({std::move(*narration), true});
     }
     try {
-        for (AudioClip& loop : music.get()) clips.push_back(std::move(loop));
+        for (AudioClip& loop : music.get()) clips.push_back({std::move(loop), true});
     } catch (const std::invalid_argument& fault) {
         if (made) error = std::string("music score: ") + fault.what();
         made = false;
     }
     if (!made) return false;
 
-    for (const AudioClip& clip : clips) {
-        if (!audio::WriteWav(audioDir / (clip.name + ".wav"), clip, error)) return false;
+    for (const BakedClip& baked : clips) {
+        const std::filesystem::path file = audioDir / baked.FileName();
+        const bool written = baked.compressed ? audio::WriteOgg(file, baked.clip, error)
+                                              : audio::WriteWav(file, baked.clip, error);
+        if (!written) return false;
+        // A clip that changed storage leaves no stale twin for the game to find.
+        std::filesystem::path twin = file;
+        twin.replace_extension(baked.compressed ? ".wav" : ".ogg");
+        std::filesystem::remove(twin, ec);
     }
     return WriteIndex(audioDir / "index.json", clips, error);
 }

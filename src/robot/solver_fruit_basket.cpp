@@ -1,0 +1,101 @@
+// The robot's "Fruit Basket": it waits for the three baskets, counts the fruits on the tree, reads the
+// numerals on the baskets and taps the one that matches; now and then it taps another basket first.
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Number_3/Basket.h"
+#include "Number_3/Fruit.h"
+#include "platform/animator.h"
+#include "platform/engine.h"
+#include "platform/ref.h"
+#include "platform/sprite_renderer.h"
+#include "robot/player.h"
+#include "robot/scene_reading.h"
+#include "robot/solver.h"
+
+namespace robot {
+
+namespace {
+
+constexpr double kRoundTimeout = 25;  // real seconds for a round's fruits and baskets to come
+constexpr double kTapTimeout = 3;     // real seconds for the right tap to be answered
+constexpr std::size_t kBaskets = 3;
+
+// The numeral a basket shows, as the child reads it off its label.
+std::optional<int> Numeral(const Basket& basket) {
+    if (!basket.numberImage || !basket.numberImage->sprite) return std::nullopt;
+    const std::string& name = basket.numberImage->sprite->name;
+    int numeral = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), numeral);
+    if (error != std::errc{} || end != name.data() + name.size()) return std::nullopt;
+    return numeral;
+}
+
+// A basket a child would tap now: on screen, done coming in or answering, and taking taps.
+bool Settled(const Basket& basket) {
+    return basket.touchEnabled && IsShown(basket.Object()) && basket.anim && !basket.anim->IsPlaying();
+}
+
+// The round's three baskets once they are all out and waiting; empty before (or while a round ends).
+std::vector<platform::Ref<Basket>> WaitingBaskets(platform::Engine& engine) {
+    std::vector<platform::Ref<Basket>> baskets;
+    for (platform::SceneObject* object : engine.Objects()) {
+        auto* basket = object->GetComponent<Basket>();
+        if (!basket) continue;
+        if (basket->matched || !Settled(*basket)) return {};
+        baskets.emplace_back(basket);
+    }
+    if (baskets.size() != kBaskets) return {};
+    return baskets;
+}
+
+// The fruits hanging on the tree.
+int CountFruits(platform::Engine& engine) {
+    int fruits = 0;
+    for (platform::SceneObject* object : engine.Objects()) {
+        const auto* fruit = object->GetComponent<Fruit>();
+        if (fruit && !fruit->matched && IsShown(*object)) ++fruits;
+    }
+    return fruits;
+}
+
+class FruitBasketSolver : public Solver {
+public:
+    void Play(Player& player) override {
+        platform::Engine& engine = player.GetEngine();
+        while (!player.LevelCompleteShown()) {
+            std::vector<platform::Ref<Basket>> baskets;
+            const bool ready = player.WaitUntil(
+                [&] {
+                    baskets = WaitingBaskets(engine);
+                    return !baskets.empty() || player.LevelCompleteShown();
+                },
+                kRoundTimeout);
+            if (!ready || baskets.empty()) return;
+            const int fruits = CountFruits(engine);
+            std::vector<platform::Ref<Basket>> right, wrong;
+            for (const auto& basket : baskets) (Numeral(*basket) == fruits ? right : wrong).push_back(basket);
+            if (right.empty()) return;  // nothing on screen adds up: the caller reports the level unfinished
+            if (player.WantsWrongMove() && !wrong.empty()) {
+                const auto& pick =
+                    wrong[static_cast<std::size_t>(player.Dice().Range(0, static_cast<int>(wrong.size())))];
+                player.TapLikeAChild(pick->Object().Position().XY());
+                player.NoteWrongMove();
+            }
+            const platform::Ref<Basket>& basket = right.front();
+            if (!basket) return;
+            player.TapLikeAChild(basket->Object().Position().XY());
+            player.WaitUntil([&] { return !basket || basket->matched; }, kTapTimeout);
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Solver> MakeFruitBasketSolver() {
+    return std::make_unique<FruitBasketSolver>();
+}
+
+}  // namespace robot
