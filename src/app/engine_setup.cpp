@@ -37,6 +37,8 @@ std::unique_ptr<platform::Backend> MakeWindowBackend(const AppOptions& options, 
     window.fullscreen = options.fullscreen || options.kiosk;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
+    // A kiosk session ignores Quit; a signal from the system (shutdown) or a terminal still ends it.
+    window.signalsQuit = !options.kiosk;
     window.software = options.software;
     // Without this SDL would first try, and fail, to reach a display it has not got.
     window.offscreen =

@@ -269,6 +269,7 @@ SDL_Surface* LoadRgba(const std::filesystem::path& file) {
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlBackendOptions& options, std::string& error) {
     error.clear();
+    if (!options.signalsQuit) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!StartVideo(options.offscreen, error)) {
         error = "no video: " + error;
         return nullptr;

@@ -54,6 +54,7 @@ struct SdlBackendOptions {
     bool software = false;    // SDL's software renderer, never OpenGL (--software)
     bool offscreen = false;   // no visible window: SDL's offscreen (else dummy) video driver
     bool vsync = true;        // with the GPU renderer
+    bool signalsQuit = true;  // Ctrl+C and SIGTERM become Quit; false: they end the process as usual
     std::string title = "Playroom";
 };
 
