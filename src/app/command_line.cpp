@@ -75,7 +75,7 @@ void AddOptions(CLI::App& cli, AppOptions& options) {
                            : "expected WxH, each side from " + std::to_string(kMinWindowSide) + " to " +
                                  std::to_string(kMaxWindowSide) + " pixels";
             },
-            "WxH"));
+            ""));
     cli.footer(cli.get_footer() + "\nF11 toggles fullscreen while the game runs, in every mode.");
 }
 
