@@ -43,7 +43,8 @@ void BalloonAnimations(SceneObject& balloon) {
     animator.updateMode = UpdateMode::GameTime;
     animator.AddClip("enter", clips::PopIn(0.35f));
     animator.AddClip("pop", clips::PopOut(0.18f));
-    animator.AddClip("die", clips::Together("die", {clips::Shake(0.18f, 0.45f), clips::Wobble(9, 0.5f)}));
+    // A wrong balloon shakes its head: wide enough to see at arm's length on a tablet.
+    animator.AddClip("die", clips::Together("die", {clips::Shake(0.45f, 0.6f), clips::Wobble(14, 0.6f)}));
     animator.AddClip("exit", clips::Together("exit", {clips::SlideOut({0, 9}, 1.1f), clips::FadeOut(1.1f)}));
     animator.entryState = "enter";
 }
@@ -63,6 +64,9 @@ AnimationClip Float() {
 
 // A burst of stars where the picture leaves its balloon, above the balloons.
 constexpr StarBurst kSparkles{.sortingOrder = 12};
+// A colour balloon bursts wider: the stars are all that is left of it.
+constexpr StarBurst kPopBurst{
+    .count = 30, .size = 0.5f, .speed = {2.5f, 5.5f}, .emitRadius = 0.5f, .sortingOrder = 12};
 
 // ---- the balloon
 
@@ -124,6 +128,10 @@ Template ColorBalloonTemplate(Engine& engine, GameColor color) {
                         // finish.
                         balloon._moveUp = false;
                         BuildBalloon(root, def, kColorKind, balloon);
+                        // A right pop bursts into stars where the balloon was.
+                        SceneObject& burst = root.GetEngine().CreateObject("Burst", &root);
+                        AddStarBurst(burst, kPopBurst);
+                        balloon._popBurstObj = &burst;
                     })
         .WithDefinition(def);
 }

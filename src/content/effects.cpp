@@ -10,8 +10,9 @@ using namespace platform;
 namespace {
 
 constexpr float kThrowSeconds = 0.1f;
-constexpr float kEndSizeRatio = 0.2f;
-constexpr Color kGold = Color::FromBytes(255, 208, 50);
+constexpr float kEndSizeRatio = 0.5f;
+// A deep gold: with the star's dark rim it stands out on cream, pale walls and sky alike.
+constexpr Color kGold = Color::FromBytes(255, 196, 0);
 
 }  // namespace
 
@@ -27,7 +28,7 @@ ParticleEffect& AddStarBurst(SceneObject& object, const StarBurst& burst) {
     look.endSize = burst.size * kEndSizeRatio;
     look.startColor = kGold;
     look.endColor = burst.fadeTo;
-    look.sprite = Art(object.GetEngine(), "Sprites/effects", "star");
+    look.sprite = Art(object.GetEngine(), "Sprites/effects", "star_rimmed");
     look.sortingOrder = burst.sortingOrder;
     look.space = ParticleSettings::Space::World;
     return object.AddComponent<ParticleEffect>(look);

@@ -14,12 +14,14 @@ namespace content {
 // fall; thrown in the world, so they stay where they flew. What differs between its uses:
 struct StarBurst {
     int count = 22;
-    float size = 0.32f;  // world units across at birth; a star ends at a fifth of it
+    float size = 0.42f;  // world units across at birth; a star ends at half of it
     platform::ParticleSettings::Range speed{2.0f, 4.0f};
     platform::ParticleSettings::Range lifetime{0.45f, 0.85f};
     float gravity = 2.5f;
     float emitRadius = 0;  // stars are born anywhere within this distance of the object
-    platform::Color fadeTo = platform::Color::FromBytes(231, 43, 138, 0);
+    // Warm and mostly opaque to the end: a star that fades out wholly turns peach on cream and grey on
+    // the sky; it shrinks instead, and is gone at the end of its life.
+    platform::Color fadeTo = platform::Color::FromBytes(255, 130, 0, 200);
     int sortingOrder = 10;
 };
 

@@ -77,14 +77,13 @@ void FillSprites(Engine& engine, T& holder, std::string_view kind) {
 
 // ---- the play field
 
-// A burst of stars around the snapped piece, thrown wider and fading to a softer pink.
+// A burst of stars around the snapped piece, thrown wider and bigger than the stock one.
 constexpr StarBurst kSnapBurst{.count = 26,
-                               .size = 0.38f,
+                               .size = 0.5f,
                                .speed = {2.5f, 5.0f},
                                .lifetime = {0.55f, 0.95f},
                                .gravity = 3,
-                               .emitRadius = 0.5f,
-                               .fadeTo = Color::FromBytes(255, 120, 170, 0)};
+                               .emitRadius = 0.5f};
 
 SceneObject& BuildPiece(Engine& engine, SceneObject& playField) {
     SceneObject& piece = engine.CreateObject("Letter", &playField);

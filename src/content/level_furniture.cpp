@@ -183,13 +183,24 @@ SceneObject& BuildDialog(Engine& engine, SceneObject& parent, AudioSource* click
 
 // ---- the praise overlay
 
-SceneObject& BuildPraise(Engine& engine, SceneObject& canvas) {
-    SceneObject& praise = UiElement(canvas, "Letter Complete", RectDef::Fill());
-    UiImage(praise, "Glow", RectDef::At(anchor::kCenter, {0, 0}, {420, 420}),
-            Art(engine, "Sprites/effects", "star"));
+// A ribbon card clear of the game's pieces (FurnitureDef::praiseY) with a gold star at each end: every
+// picture at the size it was baked for, and white text on red that reads on any background.
+constexpr float kPraiseStarsApart = 640;
+
+SceneObject& BuildPraise(Engine& engine, SceneObject& canvas, float y) {
+    const Sprite* ribbon = Art(engine, "Sprites/ui/panels", "banner");
+    const Sprite* star = Art(engine, "Sprites/ui/stars", "full");
+    const Vec2 size = CanvasSize(ribbon);
+    // The card is the element, so it pops in about its own centre.
+    SceneObject& praise = UiElement(canvas, "Letter Complete", RectDef::At(anchor::kCenter, {0, y}, size));
+    UiImage(praise, "Card", RectDef::Fill(), ribbon);
+    for (const float side : {-0.5f, 0.5f}) {
+        UiImage(praise, "Star", RectDef::At(anchor::kCenter, {side * kPraiseStarsApart, 0}, CanvasSize(star)),
+                star);
+    }
     auto& complete = praise.AddComponent<LetterComplete>();
-    complete._text = &UiText(praise, "Praise", RectDef::At(anchor::kCenter, {0, -10}, {1200, 160}), "GREAT!",
-                             120, Color::FromBytes(240, 110, 40));
+    complete._text =
+        &UiText(praise, "Praise", RectDef::At(anchor::kCenter, {0, 6}, {480, 100}), "GREAT!", 70, kPaper);
     auto& pop = praise.AddComponent<ClipAnimation>();
     pop.clip = clips::PopIn(0.35f);
     pop.playAutomatically = true;
@@ -214,7 +225,7 @@ LevelFurniture BuildLevelFurniture(Engine& engine, const FurnitureDef& def) {
     out.hud = &hud;
     Slider* progress = nullptr;
     BuildHud(engine, hud, slot, &clicks, progress);
-    out.letterComplete = &BuildPraise(engine, canvas);
+    out.letterComplete = &BuildPraise(engine, canvas, def.praiseY);
 
     SceneObject& panels = UiElement(canvas, "Panels", RectDef::Fill());
     out.panels = &panels;

@@ -22,6 +22,10 @@ struct FurnitureDef {
     std::string guideText;             // the guide panel's line, e.g. "Drag the letter onto its outline."
     // Fills the guide's demonstration group (the hand and what it shows); it gets a looping clip.
     std::function<void(platform::SceneObject& handGroup)> guideDemo;
+    // Where the praise card between rounds sits: canvas units above the screen's centre. By default
+    // low, below where letters, balloons and panels are laid out; a game with pieces there (baskets on
+    // the ground) moves it to where its field is clear.
+    float praiseY = -370;
 };
 
 // What a scene wires its manager to, and where its own objects go.

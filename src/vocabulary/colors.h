@@ -35,17 +35,21 @@ struct ColorInfo {
     std::string_view name;  // the enumerator name, shown as the colour's text
     ColorBytes display;     // how the colour is drawn: each component ÷ 255, alpha 1
     ColorFloats highlight;  // the brighter variant a selected item takes, alpha 1
+    // How pictures of the colour are drawn (balloons, the child's shirt, paint, the colour objects): the
+    // display colour, except where that sits too near a neighbour's hue for a child; the display orange
+    // (hue 13) reads as red in a picture, so orange art is drawn at hue 32.
+    ColorBytes art;
 };
 
 // One row per colour, in GameColor order.
 inline constexpr std::array<ColorInfo, kColorCount> kColors{{
-    {GameColor::BLUE, "BLUE", {35, 119, 226}, {0.0122f, 0.0134f, 0.8679f}},
-    {GameColor::GREEN, "GREEN", {59, 173, 54}, {0.226f, 0.349f, 0.181f}},
-    {GameColor::PINK, "PINK", {231, 43, 138}, {0.9528f, 0.3011f, 0.836f}},
-    {GameColor::PURPLE, "PURPLE", {133, 18, 223}, {0.4683f, 0.292f, 0.6886f}},
-    {GameColor::RED, "RED", {232, 17, 33}, {0.8773f, 0.0041f, 0.0691f}},
-    {GameColor::YELLOW, "YELLOW", {251, 227, 10}, {0.9495f, 0.9528f, 0.056f}},
-    {GameColor::ORANGE, "ORANGE", {244, 61, 9}, {0.99609375f, 0.64453125f, 0}},
+    {GameColor::BLUE, "BLUE", {35, 119, 226}, {0.0122f, 0.0134f, 0.8679f}, {35, 119, 226}},
+    {GameColor::GREEN, "GREEN", {59, 173, 54}, {0.226f, 0.349f, 0.181f}, {59, 173, 54}},
+    {GameColor::PINK, "PINK", {231, 43, 138}, {0.9528f, 0.3011f, 0.836f}, {231, 43, 138}},
+    {GameColor::PURPLE, "PURPLE", {133, 18, 223}, {0.4683f, 0.292f, 0.6886f}, {133, 18, 223}},
+    {GameColor::RED, "RED", {232, 17, 33}, {0.8773f, 0.0041f, 0.0691f}, {232, 17, 33}},
+    {GameColor::YELLOW, "YELLOW", {251, 227, 10}, {0.9495f, 0.9528f, 0.056f}, {251, 227, 10}},
+    {GameColor::ORANGE, "ORANGE", {244, 61, 9}, {0.99609375f, 0.64453125f, 0}, {255, 136, 0}},
 }};
 
 // Row i is colour i: the enumeration indexes the table.

@@ -50,7 +50,7 @@ TEST_F(StarBurstTest, OneThrowOfStarsThatStayWhereTheyFlewAndAreGoneWithinTheirL
         SceneObject& object = engine().CreateObject("burst");
         ParticleEffect& effect = AddStarBurst(object, burst);
         ASSERT_NE(effect.settings.sprite, nullptr) << "the star picture";
-        EXPECT_EQ(effect.settings.sprite->name, "star");
+        EXPECT_EQ(effect.settings.sprite->name, "star_rimmed");  // its dark rim shows on pale backgrounds
         EXPECT_EQ(effect.settings.sortingOrder, burst.sortingOrder);
         Step();
         effect.Play();

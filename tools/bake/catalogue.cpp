@@ -112,7 +112,7 @@ constexpr std::array<ColorSet, 7> kColorSets{{
     {GameColor::GREEN,
      {{{"1_apple", 0x1F34F, "a green apple"},
        {"2_frog", 0x1F438, "a green frog"},
-       {"3_broccoli", 0x1F966, "broccoli"}}}},
+       {"3_dinosaur", 0x1F996, "a green dinosaur"}}}},
     {GameColor::PINK,
      {{{"1_blossom", 0x1F338, "a pink blossom"},
        {"2_pig", 0x1F437, "a pink pig"},
@@ -130,9 +130,7 @@ constexpr std::array<ColorSet, 7> kColorSets{{
        {"2_chick", 0x1F425, "a yellow chick"},
        {"3_star", 0x2B50, "a yellow star"}}}},
     {GameColor::ORANGE,
-     {{{"1_orange", 0x1F34A, "an orange"},
-       {"2_carrot", 0x1F955, "a carrot"},
-       {"3_pumpkin", 0x1F383, "a pumpkin"}}}},
+     {{{"1_orange", 0x1F34A, "an orange"}, {"2_carrot", 0x1F955, "a carrot"}, {"3_fox", 0x1F98A, "a fox"}}}},
 }};
 
 // One picture per fruit kind, in the vocabulary's fruit order.
@@ -273,6 +271,17 @@ constexpr std::array<Named, 8> kCategories{{
     {"WORDS", "teal tile with an open book"},
 }};
 
+// Scene 2 snaps a letter 0.15 right of and below its outline's centre and shows both at scale 1.12, so
+// a letter outline is drawn that far (in its own units) right of and below its pivot: under the letter.
+constexpr double kLetterLanding = 0.15 / 1.12;
+
+Sprite LetterOutline(Context& ctx, const std::string& letter) {
+    Sprite outline{OutlineSlot(TextMask(ctx, letter, 1.8))};
+    outline.pivotX = 0.5 - kLetterLanding * kPpu / outline.image.Width();
+    outline.pivotY = 0.5 + kLetterLanding * kPpu / outline.image.Height();
+    return outline;
+}
+
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -294,7 +303,7 @@ std::vector<Entry> Catalogue() {
         add("Sprites/letters/solid", letter, "the letter " + letter + ", solid piece",
             [=](Context& c) { return Sprite{SolidPiece(TextMask(c, letter, 1.8), ItemColor(i))}; });
         add("Sprites/letters/outline", letter, "the outline the solid " + letter + " fits into",
-            [=](Context& c) { return Sprite{OutlineSlot(TextMask(c, letter, 1.8))}; });
+            [=](Context& c) { return LetterOutline(c, letter); });
         add("Sprites/pictures/letters", letter, "the letter " + letter + " for balloons and bubbles",
             [=](Context& c) { return Sprite{SolidPiece(TextMask(c, letter, 0.9), ItemColor(i))}; });
     }
@@ -327,11 +336,11 @@ std::vector<Entry> Catalogue() {
         const GameColor g = ColorAt(i);
         add("Sprites/balloons/color", ColorName(g),
             Lower(ColorName(g)) + " balloon (pivot: the body's centre)",
-            [=](Context&) { return Balloon(Display(g), 1.6); });
+            [=](Context&) { return Balloon(ArtColor(g), 1.6); });
         add("Sprites/kids", ColorName(g), "a waving child dressed in " + Lower(ColorName(g)),
-            [=](Context&) { return Kid(Display(g)); });
+            [=](Context&) { return Kid(ArtColor(g)); });
         add("Sprites/counting/colors", ColorName(g), "a " + Lower(ColorName(g)) + " paint splash",
-            [=](Context&) { return PaintSplash(Display(g)); });
+            [=](Context&) { return PaintSplash(ArtColor(g)); });
         add("Sprites/ui/buttons", "wide_" + ColorName(g), "a wide " + Lower(ColorName(g)) + " caption button",
             [=](Context&) { return WideButton(Display(g)); });
     }
@@ -362,7 +371,9 @@ std::vector<Entry> Catalogue() {
     for (const ColorSet& set : kColorSets)
         for (const Picture& p : set.pictures)
             add("Sprites/" + Lower(ColorName(set.color)), p.name, p.shows,
-                [p](Context& c) { return EmojiSticker(c, p.emoji, 1.5); });
+                [p, hue = HueOf(ArtColor(set.color))](Context& c) {
+                    return EmojiStickerInHue(c, p.emoji, hue, 1.5);
+                });
     for (const vocabulary::AnimalKind& kind : vocabulary::kAnimals) {
         const std::string path = std::string(vocabulary::kAnimalsPath) + std::string(kind.spritePath);
         if (kind.filler) {
@@ -475,6 +486,8 @@ std::vector<Entry> Catalogue() {
     for (const char* kind : {"spark", "star", "heart", "confetti", "ring"})
         add("Sprites/effects", kind, std::string("white particle: ") + kind,
             [kind](Context&) { return Effect(kind); });
+    add("Sprites/effects", "star_rimmed", "white particle: a star with a dark rim (the star burst)",
+        [](Context&) { return Effect("star_rimmed"); });
 
     // Menu, logo, backgrounds.
     for (const Named& cat : kCategories) {

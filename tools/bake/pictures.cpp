@@ -26,6 +26,11 @@ Sprite EmojiSticker(Context& ctx, char32_t codepoint, double units) {
     return {Sticker(EmojiArt(ctx, codepoint, Px(units) - 2 * StickerMargin()), kStickerBorder)};
 }
 
+Sprite EmojiStickerInHue(Context& ctx, char32_t codepoint, float hue, double units) {
+    const Image art = TurnedToHue(EmojiArt(ctx, codepoint, Px(units) - 2 * StickerMargin()), hue);
+    return {Sticker(art, kStickerBorder)};
+}
+
 Sprite AnimalVariant(Context& ctx, char32_t codepoint, int variant, double units) {
     const int s = Px(units) - 2 * StickerMargin();
     Image canvas(s, s);

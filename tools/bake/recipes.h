@@ -36,6 +36,8 @@ std::string Fmt(std::string_view pattern, const Args&... args);
 Image EmojiArt(Context& ctx, char32_t codepoint, int size);
 // An emoji sticker: white border and shadow, fitting `units` world units.
 Sprite EmojiSticker(Context& ctx, char32_t codepoint, double units);
+// An emoji sticker whose main colour is turned to `hue` (degrees): a picture of a colour in that colour.
+Sprite EmojiStickerInHue(Context& ctx, char32_t codepoint, float hue, double units);
 // A variant of an animal picture: 0 plain, 1 mirrored with a balloon, 2 with a crown, 3 tilted with a flower,
 // 4 mirrored with a bow; `units` is the picture's size.
 Sprite AnimalVariant(Context& ctx, char32_t codepoint, int variant, double units);

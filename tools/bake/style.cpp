@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace bake {
 
@@ -30,11 +31,112 @@ Color Display(GameColor color) {
     const vocabulary::ColorBytes display = vocabulary::ColorOf(color).display;
     return {display.r, display.g, display.b, 255};
 }
+Color ArtColor(GameColor color) {
+    const vocabulary::ColorBytes art = vocabulary::ColorOf(color).art;
+    return {art.r, art.g, art.b, 255};
+}
+
 std::string ColorName(GameColor color) {
     return std::string(vocabulary::ColorOf(color).name);
 }
 GameColor ColorAt(int index) {
     return static_cast<GameColor>(((index % kColorCount) + kColorCount) % kColorCount);
+}
+
+namespace {
+
+struct Hsv {
+    float h, s, v;  // degrees 0..360, 0..1, 0..1
+};
+
+Hsv ToHsv(float r, float g, float b) {
+    const float max = std::max({r, g, b}), min = std::min({r, g, b}), d = max - min;
+    float h = 0;
+    if (d > 0) {
+        if (max == r) {
+            h = 60 * std::fmod((g - b) / d + 6, 6.0f);
+        } else if (max == g) {
+            h = 60 * ((b - r) / d + 2);
+        } else {
+            h = 60 * ((r - g) / d + 4);
+        }
+    }
+    return {h, max > 0 ? d / max : 0, max};
+}
+
+void FromHsv(const Hsv& c, float& r, float& g, float& b) {
+    const float h = std::fmod(c.h + 360.0f, 360.0f) / 60.0f;
+    const float chroma = c.v * c.s, x = chroma * (1 - std::fabs(std::fmod(h, 2.0f) - 1)), m = c.v - chroma;
+    const int sector = static_cast<int>(h) % 6;
+    const float rs[] = {chroma, x, 0, 0, x, chroma}, gs[] = {x, chroma, chroma, x, 0, 0},
+                bs[] = {0, 0, x, chroma, chroma, x};
+    r = rs[sector] + m;
+    g = gs[sector] + m;
+    b = bs[sector] + m;
+}
+
+// From `from` to `to` the short way round, -180..180 degrees.
+float HueTurn(float from, float to) {
+    return std::fmod(to - from + 540.0f, 360.0f) - 180.0f;
+}
+
+// Saturated, lit and opaque enough to be the colour a child names.
+bool Coloured(const Rgba& p, const Hsv& c) {
+    return p.a > 0.5f && c.s > 0.3f && c.v > 0.3f;
+}
+
+Hsv StraightHsv(const Rgba& p) {
+    return p.a > 0 ? ToHsv(p.r / p.a, p.g / p.a, p.b / p.a) : Hsv{0, 0, 0};
+}
+
+// The hue most coloured pixels share: the circular mean of the fullest 10-degree bin and its neighbours.
+float MainHue(const Image& art) {
+    std::array<int, 36> bins{};
+    for (const Rgba& p : art.Pixels()) {
+        const Hsv c = StraightHsv(p);
+        if (Coloured(p, c)) ++bins[static_cast<std::size_t>(c.h / 10) % 36];
+    }
+    const int peak = static_cast<int>(std::max_element(bins.begin(), bins.end()) - bins.begin());
+    double sx = 0, sy = 0;
+    for (const Rgba& p : art.Pixels()) {
+        const Hsv c = StraightHsv(p);
+        const int bin = static_cast<int>(c.h / 10) % 36;
+        if (!Coloured(p, c) ||
+            std::abs(HueTurn(static_cast<float>(bin * 10), static_cast<float>(peak * 10))) > 10)
+            continue;
+        sx += std::cos(c.h * std::numbers::pi / 180);
+        sy += std::sin(c.h * std::numbers::pi / 180);
+    }
+    return static_cast<float>(std::fmod(std::atan2(sy, sx) * 180 / std::numbers::pi + 360, 360));
+}
+
+}  // namespace
+
+float HueOf(Color color) {
+    return ToHsv(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f).h;
+}
+
+Image TurnedToHue(const Image& art, float hue) {
+    // Hues within kFull degrees of the main one turn all the way; the turn fades out by kNone degrees,
+    // so a shaded edge between the main colour and another keeps no seam.
+    constexpr float kFull = 30, kNone = 50;
+    const float main = MainHue(art), turn = HueTurn(main, hue);
+    Image out = art;
+    for (Rgba& p : out.Pixels()) {
+        Hsv c = StraightHsv(p);
+        if (p.a <= 0 || c.s < 0.12f) continue;
+        const float gap = std::fabs(HueTurn(c.h, main));
+        const float k = std::clamp((kNone - gap) / (kNone - kFull), 0.0f, 1.0f);
+        if (k <= 0) continue;
+        // Towards `hue`, never past it: the shades of the main colour close up on it instead of one
+        // of them swinging into a neighbour's hue.
+        const float toTarget = HueTurn(c.h, hue);
+        c.h += std::copysign(std::min(std::fabs(toTarget), std::fabs(turn)), toTarget) * k;
+        float r, g, b;
+        FromHsv(c, r, g, b);
+        p = {r * p.a, g * p.a, b * p.a, p.a};
+    }
+    return out;
 }
 
 int ShadowPad() {

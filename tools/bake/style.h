@@ -19,6 +19,13 @@ int Px(double units);
 using vocabulary::GameColor;
 inline constexpr int kColorCount = vocabulary::kColorCount;
 Color Display(GameColor color);
+// The colour pictures of a colour are drawn in (the vocabulary's art colour).
+Color ArtColor(GameColor color);
+// The hue of a colour in degrees, 0..360.
+float HueOf(Color color);
+// `art` with its main colour turned to `hue` (degrees): the hue most of its saturated pixels share, and
+// its shades, close up on `hue`; the other colours of the drawing (a leaf, the eyes) stay.
+Image TurnedToHue(const Image& art, float hue);
 // The enumerator name, e.g. "BLUE".
 std::string ColorName(GameColor color);
 GameColor ColorAt(int index);

@@ -222,6 +222,11 @@ Sprite Effect(std::string_view kind) {
         svg.Add("<circle cx='50' cy='50' r='50' fill='url(#glow)'/>");
     } else if (kind == "star") {
         svg.Add("<polygon points='" + PolygonPoints(5, 50, 53, 46, 20) + "' " + kRoundFill + "/>");
+    } else if (kind == "star_rimmed") {
+        // Tinted, the rim comes out a deep shade of the tint: the star shows on pale and bright
+        // backgrounds alike.
+        svg.Add(Fmt("<polygon points='%' fill='#fff' stroke='%' stroke-width='9' stroke-linejoin='round'/>",
+                    PolygonPoints(5, 50, 53, 42, 18), Color{150, 90, 50, 255}));
     } else if (kind == "heart") {
         svg.Add(
             "<path d='M50 90 C 30 76 6 58 6 34 C 6 16 20 8 32 8 C 40 8 47 13 50 20 C 53 13 60 8 68 8 "

@@ -5,6 +5,7 @@
 #include "platform/audio_source.h"
 #include "platform/component_fields.h"
 #include "platform/engine.h"
+#include "platform/particle_effect.h"
 
 void Balloon::Init() {
     _anim = Object().GetComponent<platform::Animator>();
@@ -74,6 +75,12 @@ void Balloon::OnPointerDown(const platform::PointerEvent&) {
     Answer(_matchAudio, kMatchVolume);
     if (callback) callback->OnMatched();
     if (_animateBalloon && _anim) _anim->SetTrigger("pop");
+    if (isColorBallloon && _popBurstObj) {
+        // The stars leave the balloon, so its pop, its exit and its removal do not take them along.
+        _popBurstObj->SetParent(Object().Parent());
+        if (auto* burst = _popBurstObj->GetComponent<platform::ParticleEffect>()) burst->Play();
+        GetEngine().Destroy(_popBurstObj.Get(), kDestroyAfterPop);
+    }
     if (!isColorBallloon && balloonLetter) {
         // The picture leaves the balloon, so the balloon's pop and removal do not take it along.
         _balloonLetterObj->SetParent(Object().Parent());
@@ -97,6 +104,7 @@ void Balloon::Inspect(platform::Inspector& inspector) const {
     inspector.Field("disabled", disabled);
     inspector.Field("speed", speed);
     inspector.Field("_balloonLetterObj", _balloonLetterObj);
+    inspector.Field("_popBurstObj", _popBurstObj);
     inspector.Field("_moveUp", _moveUp);
     inspector.Field("_destroyOnPop", _destroyOnPop);
     inspector.Field("isColorBallloon", isColorBallloon);

@@ -34,6 +34,7 @@ public:
     float speed = 0.6f;                                      // rising speed, world units per second
     platform::Animator* _anim = nullptr;                     // triggers "pop", "die", "exit"
     platform::Ref<platform::SceneObject> _balloonLetterObj;  // the picture (letter balloons)
+    platform::Ref<platform::SceneObject> _popBurstObj;       // stars a colour balloon bursts into
     std::shared_ptr<const platform::AudioClip> _matchAudio;
     std::shared_ptr<const platform::AudioClip> _unMatchedAudio;
     platform::AudioSource* _audio = nullptr;

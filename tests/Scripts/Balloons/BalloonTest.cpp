@@ -1,11 +1,14 @@
 // The balloon: which taps are right, what a tap plays, fires and reports, the shared tapping flag,
 // rising and removal at the top, and sending a balloon away.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Util/Utils.h"
 #include "balloon_fixture.h"
 #include "platform/engine.h"
+#include "platform/particle_effect.h"
 #include "platform/sprite_renderer.h"
 
 namespace {
@@ -90,6 +93,34 @@ TEST_F(BalloonTest, ATapIsRightOnlyForTheAskedColourOrItemAndAnsweredAccordingly
         if (held) engine().Destroy(&held->Object());
         Step();
     }
+}
+
+TEST_F(BalloonTest, AnswersShowAtArmsLength) {
+    // Wrong: the balloon's picture swings well over a third of a unit to the side, then comes back.
+    Balloon& wrong = ColourBalloon(GameColor::RED, GameColor::BLUE, {-3, 0, 0});
+    Settle();
+    const auto& body = *wrong.Object().GetComponentInChildren<platform::SpriteRenderer>();
+    const float restX = body.WorldBounds().Center().x;
+    TapBalloon(wrong);
+    float swing = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        swing = std::max(swing, std::abs(body.WorldBounds().Center().x - restX));
+        Step();
+    }
+    EXPECT_GT(swing, 0.35f);
+    EXPECT_NEAR(body.WorldBounds().Center().x, restX, 0.1f);  // back, give or take its sway
+
+    // Right: a colour balloon bursts into stars that outlive its pop.
+    Balloon& right = ColourBalloon(GameColor::BLUE, GameColor::BLUE, {3, 0, 0});
+    Settle();
+    TapBalloon(right);
+    StepSeconds(0.3);
+    ASSERT_TRUE(right._popBurstObj);
+    EXPECT_NE(right._popBurstObj->Parent(), &right.Object()) << "the balloon's exit would fade the stars";
+    EXPECT_GE(right._popBurstObj->GetComponent<platform::ParticleEffect>()->Particles().size(), 20u);
+    const platform::Ref<platform::SceneObject> burst = right._popBurstObj;
+    StepSeconds(3.1);
+    EXPECT_FALSE(burst) << "the stars go with the balloon";
 }
 
 TEST_F(BalloonTest, TheSharedFlagStopsEveryBalloonAndAnyNewBalloonLiftsIt) {

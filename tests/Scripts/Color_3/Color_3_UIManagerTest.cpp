@@ -102,7 +102,7 @@ TEST_F(ItemSorting, TheSlotsTakeTwoDifferentColoursWithTheirNamesTintsAndPicture
         {{D::Int(6, 0, 7), D::Int(0, 0, 7)},
          GameColor::ORANGE,
          GameColor::BLUE,
-         {"1_orange", "2_carrot", "3_pumpkin"},
+         {"1_orange", "2_carrot", "3_fox"},
          {"1_cap", "2_jeans", "3_car"}},
     };
     for (const Case& c : cases) {

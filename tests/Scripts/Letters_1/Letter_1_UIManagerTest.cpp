@@ -2,6 +2,7 @@
 // the flow of an item from the match to the praise overlay or, after the last item, the level-complete
 // panel, with the narration of the item's own row.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include "letter_matching_fixture.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
+#include "platform/image.h"
 #include "platform/particle_effect.h"
 #include "platform/random.h"
+#include "platform/rect_transform.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 
@@ -137,6 +140,23 @@ TEST_P(Variants, SnapTheMatchedPieceByTheirOffset) {
     EXPECT_EQ(snapped.z, 0);
 }
 
+TEST_P(Variants, DrawThePlacedPieceRightOverItsOutline) {
+    // Whatever the snap offset, the outline's picture lies where the piece lands, so no rim of it shows
+    // beside the placed piece: the first, a middle and the last item of each variant.
+    for (const int item : {0, row().items / 2, row().items - 1}) {
+        OpenVariant(row().level, /*guideSeen=*/true, item);
+        Match();
+        StepSeconds(0.6);  // the piece's "matched" pulse is over
+        const platform::WorldRect drawnPiece =
+            Get<platform::SpriteRenderer>("Play Field/Letter").WorldBounds();
+        const platform::WorldRect drawnOutline =
+            Get<platform::SpriteRenderer>("Play Field/Letter Slot").WorldBounds();
+        EXPECT_NEAR(drawnPiece.Center().x, drawnOutline.Center().x, 0.005f) << SpriteOf(pieceObject());
+        EXPECT_NEAR(drawnPiece.Center().y, drawnOutline.Center().y, 0.005f) << SpriteOf(pieceObject());
+        EXPECT_NEAR(drawnPiece.Size().x, drawnOutline.Size().x, 0.005f) << SpriteOf(pieceObject());
+    }
+}
+
 TEST_P(Variants, PlacePieceAndOutlineFourApartWithinTheirRanges) {
     for (const bool tablet : {false, true}) {
         SCOPED_TRACE(tablet ? "tablet" : "desktop");
@@ -206,6 +226,40 @@ TEST_F(Placement, DrawsThePieceThenTheOutlineAgainAndAgainUntilFourApart) {
 // ---- an item from the match on
 
 class ItemFlow : public LetterMatching {};
+
+TEST_F(ItemFlow, ThePraiseShowsPicturesAtTheirBakedSizeAndOneLineOnItsRibbonClearOfThePieces) {
+    OpenVariant(Level::LETTERS);
+    slotObject().SetPosition({0, -1.2f, 0});  // the lowest the layout puts an outline
+    Match();
+    StepSeconds(Letter_1_UIManager::kPraiseDelay + 0.5);
+    platform::SceneObject& praise = At("Letter Complete");
+    ASSERT_TRUE(praise.ActiveInHierarchy());
+    const platform::WorldRect piece = Get<platform::SpriteRenderer>("Play Field/Letter").WorldBounds();
+    for (platform::Image* image : praise.GetComponentsInChildren<platform::Image>()) {
+        const auto corners = image->Object().GetComponent<platform::RectTransform>()->WorldCorners();
+        const float top = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        EXPECT_LT(top, piece.min.y) << image->Object().Name() << " runs over the placed piece";
+        // A 1080-line screen shows 108 canvas units per world unit; sprites hold two pixels per unit.
+        const float shownWidth = std::fabs(corners[2].x - corners[0].x) * 108;
+        ASSERT_NE(image->sprite, nullptr) << image->Object().Name();
+        EXPECT_LE(shownWidth, image->sprite->width / 2.0f + 1)
+            << image->Object().Name() << " is shown larger than baked";
+    }
+    // Every praise stays on the ribbon's red band (about 520 canvas units wide), on one line.
+    auto& text = Get<platform::Text>("Letter Complete/Praise");
+    for (const std::string_view praise : LetterComplete::SUB_TXTS) {
+        text.text = std::string(praise);
+        float left = 0, right = 0, low = 0, high = 0;
+        for (const platform::TextVertex& v : text.Vertices()) {
+            left = std::min(left, v.position.x);
+            right = std::max(right, v.position.x);
+            low = std::min(low, v.position.y);
+            high = std::max(high, v.position.y);
+        }
+        EXPECT_LE(right - left, 500) << praise;
+        EXPECT_LE(high - low, 90) << praise << " wraps";
+    }
+}
 
 TEST_F(ItemFlow, AMatchSoundsBurstsThenPraisesAndLaysOutTheNextItem) {
     OpenVariant(Level::LETTERS);
