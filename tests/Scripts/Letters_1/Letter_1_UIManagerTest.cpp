@@ -247,8 +247,8 @@ TEST_F(ItemFlow, ThePraiseShowsPicturesAtTheirBakedSizeAndOneLineOnItsRibbonClea
     }
     // Every praise stays on the ribbon's red band (about 520 canvas units wide), on one line.
     auto& text = Get<platform::Text>("Letter Complete/Praise");
-    for (const std::string_view praise : LetterComplete::SUB_TXTS) {
-        text.text = std::string(praise);
+    for (const std::string_view line : LetterComplete::SUB_TXTS) {
+        text.text = std::string(line);
         float left = 0, right = 0, low = 0, high = 0;
         for (const platform::TextVertex& v : text.Vertices()) {
             left = std::min(left, v.position.x);
@@ -256,8 +256,8 @@ TEST_F(ItemFlow, ThePraiseShowsPicturesAtTheirBakedSizeAndOneLineOnItsRibbonClea
             low = std::min(low, v.position.y);
             high = std::max(high, v.position.y);
         }
-        EXPECT_LE(right - left, 500) << praise;
-        EXPECT_LE(high - low, 90) << praise << " wraps";
+        EXPECT_LE(right - left, 500) << line;
+        EXPECT_LE(high - low, 90) << line << " wraps";
     }
 }
 
