@@ -28,9 +28,11 @@ namespace {
 struct BalloonKind {
     float pressRadius = 0.9f;  // world units around the body's centre (the sprites' pivot)
     bool carriesPicture = false;
+    const char* popSound = "pop";
 };
 constexpr BalloonKind kColorKind{0.9f, false};
 constexpr BalloonKind kPictureKind{1.05f, true};
+constexpr BalloonKind kBubbleKind{1.0f, true, "bubble_pop"};
 
 constexpr float kEntryVolume = 0.4f;
 constexpr float kFloatPeriod = 2.6f;  // seconds of one bob and sway
@@ -90,7 +92,7 @@ void BuildBalloon(SceneObject& root, const BalloonDef& def, const BalloonKind& k
     audio.clip = Sound(engine, "entry");
     audio.SetVolume(kEntryVolume);
     audio.playOnAwake = true;
-    balloon._matchAudio = Sound(engine, "pop");
+    balloon._matchAudio = Sound(engine, kind.popSound);
     balloon._unMatchedAudio = Sound(engine, "wrong");
     BalloonAnimations(root);
 
@@ -101,15 +103,23 @@ void BuildBalloon(SceneObject& root, const BalloonDef& def, const BalloonKind& k
     if (kind.carriesPicture) BuildPicture(body, balloon);
 }
 
-Template PictureBalloon(Engine& engine, std::string name, std::string_view body) {
-    const BalloonDef def{.picture = Art(engine, "Sprites/balloons/picture", body)};
+// A balloon that carries a picture. One that waits where it is put serves turns that must always be
+// finishable: a balloon with the target that drifted off the top unpopped would leave the child nothing
+// to tap.
+Template PictureBalloon(std::string name, const BalloonDef& def, const BalloonKind& kind, bool rises) {
     return Template(std::move(name),
-                    [def](SceneObject& root) {
+                    [def, kind, rises](SceneObject& root) {
                         auto& balloon = root.AddComponent<Balloon>();
                         balloon.isColorBallloon = false;
-                        BuildBalloon(root, def, kPictureKind, balloon);
+                        balloon._moveUp = rises;
+                        BuildBalloon(root, def, kind, balloon);
                     })
         .WithDefinition(def);
+}
+
+Template BigBalloon(Engine& engine, std::string name, std::string_view body) {
+    return PictureBalloon(std::move(name), {.picture = Art(engine, "Sprites/balloons/picture", body)},
+                          kPictureKind, false);
 }
 
 }  // namespace
@@ -145,11 +155,15 @@ std::array<Template, kGameColorCount> ColorBalloonTemplates(Engine& engine) {
 }
 
 Template LetterBalloonTemplate(Engine& engine) {
-    return PictureBalloon(engine, "Letter Balloon", "letter");
+    return BigBalloon(engine, "Letter Balloon", "letter");
 }
 
 Template ShapeBalloonTemplate(Engine& engine) {
-    return PictureBalloon(engine, "Shape Balloon", "shape");
+    return BigBalloon(engine, "Shape Balloon", "shape");
+}
+
+Template BubbleTemplate(Engine& engine) {
+    return PictureBalloon("Bubble", {.picture = Art(engine, "Sprites/bubbles", "bubble")}, kBubbleKind, true);
 }
 
 }  // namespace content

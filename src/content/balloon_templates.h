@@ -1,5 +1,5 @@
-// The balloon templates: a colour balloon per GameColor, and the rising letter and shape balloons that
-// carry a picture. Every balloon pops in when it appears, bobs and sways gently on its string, shakes
+// The balloon templates: a colour balloon per GameColor, the letter and shape balloons that carry a
+// picture, and the rising soap bubble that carries a letter. Every balloon pops in when it appears, bobs and sways gently on its string, shakes
 // its head at a wrong tap, bursts at a right one and flies off when sent away. Each template carries its
 // BalloonDef (Template::GetDefinition): its colour and the picture of its body.
 #pragma once
@@ -21,9 +21,13 @@ namespace content {
 platform::Template ColorBalloonTemplate(platform::Engine& engine, GameColor color);
 // The seven colour balloons in GameColor order.
 std::array<platform::Template, kGameColorCount> ColorBalloonTemplates(platform::Engine& engine);
-// A rising balloon with a letter picture (child "Body/Picture") that flies off when it is tapped rightly.
+// A balloon with a letter picture (child "Body/Picture") that flies off when it is tapped rightly. Like
+// the colour balloons it stays where it is placed, so a turn with the target on it can always be won.
 platform::Template LetterBalloonTemplate(platform::Engine& engine);
 // The same with a shape picture, on the cream balloon.
 platform::Template ShapeBalloonTemplate(platform::Engine& engine);
+// A soap bubble: a letter balloon that rises until it is caught or leaves at the top, with its own
+// lighter pop.
+platform::Template BubbleTemplate(platform::Engine& engine);
 
 }  // namespace content

@@ -7,6 +7,8 @@ namespace content {
 
 // Scene builders, one per scene file (<key>_scene.cpp).
 void BuildLetterMatchingScene(platform::Engine& engine);
+void BuildLetterBalloonsScene(platform::Engine& engine);
+void BuildBubblePopScene(platform::Engine& engine);
 void BuildCountingPanelsScene(platform::Engine& engine);
 void BuildFruitBasketScene(platform::Engine& engine);
 void BuildBalloonPopScene(platform::Engine& engine);
@@ -21,6 +23,8 @@ using Scenes = GameManager::Scenes;
 constexpr std::array kGameScenes{
     GameScene{Scenes::LETTER_1, "letter_matching", "Match Letter, Match Numbers, Match Shapes",
               BuildLetterMatchingScene},
+    GameScene{Scenes::LETTER_2, "letter_balloons", "Letter Balloons, Find Shapes", BuildLetterBalloonsScene},
+    GameScene{Scenes::LETTER_3, "bubble_pop", "Bubble Pop", BuildBubblePopScene},
     GameScene{Scenes::NUMBER_2, "counting_panels", "Learn Counting, Learn Colors", BuildCountingPanelsScene},
     GameScene{Scenes::NUMBER_3, "fruit_basket", "Fruit Basket", BuildFruitBasketScene},
     GameScene{Scenes::COLOR_2, "balloon_pop", "Balloon Pop", BuildBalloonPopScene},

@@ -8,6 +8,8 @@ namespace robot {
 
 // Solver factories, one per solver file (solver_<key>.cpp).
 std::unique_ptr<Solver> MakeLetterMatchingSolver();
+std::unique_ptr<Solver> MakeLetterBalloonsSolver();
+std::unique_ptr<Solver> MakeBubblePopSolver();
 std::unique_ptr<Solver> MakeCountingPanelsSolver();
 std::unique_ptr<Solver> MakeFruitBasketSolver();
 std::unique_ptr<Solver> MakeBalloonPopSolver();
@@ -26,6 +28,8 @@ using Scenes = GameManager::Scenes;
 
 constexpr std::array kSolvers{
     SolverRow{Scenes::LETTER_1, MakeLetterMatchingSolver},
+    SolverRow{Scenes::LETTER_2, MakeLetterBalloonsSolver},
+    SolverRow{Scenes::LETTER_3, MakeBubblePopSolver},
     SolverRow{Scenes::NUMBER_2, MakeCountingPanelsSolver},
     SolverRow{Scenes::NUMBER_3, MakeFruitBasketSolver},
     SolverRow{Scenes::COLOR_2, MakeBalloonPopSolver},

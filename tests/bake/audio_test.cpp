@@ -167,8 +167,8 @@ bool Overlaps(double aStart, double aEnd, double bStart, double bEnd) {
     return aStart < bEnd && bStart < aEnd;
 }
 
-constexpr const char* kEffects[] = {"match",  "wrong", "entry", "pop",           "snap",
-                                    "reveal", "star",  "click", "level_complete"};
+constexpr const char* kEffects[] = {"match", "wrong",  "entry", "pop",   "bubble_pop",
+                                    "snap",  "reveal", "star",  "click", "level_complete"};
 constexpr const char* kMusicLoops[] = {"music_menu", "music_level"};
 
 // --- Format --------------------------------------------------------------------------------------------

@@ -35,4 +35,34 @@ TEST_F(Autoplay, VisitsEveryMiniGameOfTheCycleInOrder) {
     EXPECT_EQ(variants.back(), "WORDS");
 }
 
+TEST_F(Autoplay, PlaysTheLetterGamesFromTheMenuToTheirLevelCompletePanelsAndGoesOnThroughTheCycle) {
+    Open(kStartupScene);
+    robot::AutoplayOptions options;
+    options.seed = 8;
+    options.games = 8;  // Match Letter … Find Shapes
+    std::vector<robot::GameRun> played;
+    robot::RunAutoplay(
+        engine(), options, [this] { Step(); }, [&](const robot::GameRun& run) { played.push_back(run); });
+    ASSERT_EQ(played.size(), 8u);
+    struct Expected {
+        std::string variant;
+        int scene;
+        bool ours;  // a game of the letter-matching or letter-balloon scenes, which are built
+    };
+    const std::vector<Expected> expected = {
+        {"LETTERS 1", 2, true},  {"LETTERS 2", 3, true},  {"LETTERS 3", 4, true}, {"NUMBERS 1", 2, true},
+        {"NUMBERS 2", 5, false}, {"NUMBERS 3", 6, false}, {"SHAPES 1", 2, true},  {"SHAPES 2", 3, true},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(played[i].JsonLine());
+        EXPECT_EQ(played[i].variant, expected[i].variant);
+        EXPECT_EQ(played[i].scene, expected[i].scene);
+        if (expected[i].ours) {
+            EXPECT_TRUE(played[i].finished);
+        } else {
+            EXPECT_TRUE(played[i].finished || played[i].skipped);
+        }
+    }
+}
+
 }  // namespace

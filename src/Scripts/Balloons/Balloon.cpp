@@ -25,7 +25,8 @@ void Balloon::SetLetterIndex(int index, int selectedLetterIndex, const platform:
     callback = balloonCallback;
     _letterIndex = index;
     _selectedletterIndex = selectedLetterIndex;
-    if (letterSprite && balloonLetter) balloonLetter->SetLetter(letterSprite, callback, selectedLetterPos);
+    // A blank balloon shows no picture, whatever its template's picture held.
+    if (balloonLetter) balloonLetter->SetLetter(letterSprite, callback, selectedLetterPos);
 }
 
 void Balloon::SetColorIndex(GameColor selectedColor, BalloonCallback* balloonCallback) {

@@ -55,7 +55,7 @@ public:
     // every balloon.
     void Init();
     // Sets up a letter balloon carrying `index` (kBlank: none) while `selectedLetterIndex` is asked for;
-    // with a sprite, the picture shows it and will fly to `selectedLetterPos`.
+    // the picture shows `letterSprite` (nothing when null) and will fly to `selectedLetterPos`.
     void SetLetterIndex(int index, int selectedLetterIndex, const platform::Sprite* letterSprite,
                         platform::Vec2 selectedLetterPos, BalloonCallback* balloonCallback);
     // Sets up a colour balloon while `selectedColor` is asked for.
@@ -64,6 +64,8 @@ public:
     void setShape();
     // Sends the balloon away ("exit"); a picture still riding on it goes too.
     void Exit();
+    // Whether a tap now would be right: its colour or item is the one asked for (a blank never is).
+    bool IsRight() const;
 
     void Inspect(platform::Inspector& inspector) const override;
 
@@ -75,7 +77,6 @@ protected:
     void OnPointerDown(const platform::PointerEvent& pointer) override;
 
 private:
-    bool IsRight() const;
     // Plays a tap's sound on the balloon's own source.
     void Answer(const std::shared_ptr<const platform::AudioClip>& clip, float volume);
 };

@@ -1,10 +1,11 @@
 // The picture of a letter balloon: its flight to the target at its speed, the arrival reported once on
-// the frame after it lands, and a shape picture's shrink per frame tick.
+// the frame after it lands, a blank balloon that shows none, and a shape picture's shrink per frame tick.
 #include <cmath>
 #include <vector>
 
 #include "balloon_fixture.h"
 #include "platform/engine.h"
+#include "platform/sprite_renderer.h"
 
 namespace {
 
@@ -42,6 +43,21 @@ TEST_F(BalloonTest, APictureFliesToItsTargetAndReportsItsArrivalOnceAfterLanding
     EXPECT_FALSE(picture) << "the picture goes once it has arrived";
     StepSeconds(1);
     EXPECT_EQ(reports->arrived, 1);
+}
+
+TEST_F(BalloonTest, ABlankBalloonShowsNoPictureWhateverItsPictureHeld) {
+    for (const bool shape : {false, true}) {
+        SCOPED_TRACE(shape ? "shape balloon" : "letter balloon");
+        auto& balloon = Clone(
+            shape ? content::ShapeBalloonTemplate(engine()) : content::LetterBalloonTemplate(engine()), {});
+        auto* picture = balloon._balloonLetterObj->GetComponent<platform::SpriteRenderer>();
+        picture->sprite =
+            content::Art(engine(), "Sprites/pictures/letters", "Q");  // what a template may hold
+        balloon.SetLetterIndex(Balloon::kBlank, 3, nullptr, {-7.5f, 4}, reports);
+        EXPECT_EQ(picture->sprite, nullptr);
+        engine().Destroy(&balloon.Object());
+        Step();
+    }
 }
 
 TEST_F(BalloonTest, AColourBalloonNeverReportsAnArrival) {

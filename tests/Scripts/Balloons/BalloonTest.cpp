@@ -42,6 +42,7 @@ TEST_F(BalloonTest, EveryBalloonTemplateCarriesTheDefinitionItsClonesShow) {
     }
     templates.push_back(content::LetterBalloonTemplate(engine()));
     templates.push_back(content::ShapeBalloonTemplate(engine()));
+    templates.push_back(content::BubbleTemplate(engine()));
     for (const platform::Template& prefab : templates) {
         SCOPED_TRACE(prefab.Name());
         const BalloonDef* def = prefab.GetDefinition<BalloonDef>();
@@ -95,6 +96,21 @@ TEST_F(BalloonTest, ATapIsRightOnlyForTheAskedColourOrItemAndAnsweredAccordingly
     }
 }
 
+TEST_F(BalloonTest, ABubbleAnswersLikeALetterBalloonWithItsOwnPop) {
+    Balloon& blank = Bubble(Balloon::kBlank, 3, {-3, 0, 0});
+    TapBalloon(blank);
+    EXPECT_EQ(LastPlay(blank).clip, "wrong");
+    EXPECT_EQ(Triggers(blank), std::vector<std::string>{"die"});
+    Balloon& right = Bubble(3, 3, {3, 0, 0});
+    TapBalloon(right);
+    EXPECT_EQ(LastPlay(right).clip, "bubble_pop");
+    EXPECT_EQ(LastPlay(right).volume, 0.3f);
+    EXPECT_EQ(Triggers(right), std::vector<std::string>{"pop"});
+    StepSeconds(2);
+    EXPECT_EQ(reports->matched, 1);
+    EXPECT_EQ(reports->arrived, 1);
+}
+
 TEST_F(BalloonTest, AnswersShowAtArmsLength) {
     // Wrong: the balloon's picture swings well over a third of a unit to the side, then comes back.
     Balloon& wrong = ColourBalloon(GameColor::RED, GameColor::BLUE, {-3, 0, 0});
@@ -141,22 +157,28 @@ TEST_F(BalloonTest, TheSharedFlagStopsEveryBalloonAndAnyNewBalloonLiftsIt) {
     EXPECT_FALSE(Balloon::disabled);
 }
 
+enum class Kind { Colour, Letter, Shape, Bubble };
+
 struct RiseCase {
     std::string name;
-    bool colour;
+    Kind kind;
     float rotation;            // degrees
     platform::Vec2 perSecond;  // expected motion
 };
 
 TEST_F(BalloonTest, ABalloonRisesAlongItsOwnUpAxisUnlessItStaysPut) {
     const std::vector<RiseCase> cases = {
-        {"letter balloon, upright", false, 0, {0, 0.6f}},
-        {"letter balloon, turned a quarter left", false, 90, {-0.6f, 0}},
-        {"colour balloon", true, 0, {0, 0}},
+        {"bubble, upright", Kind::Bubble, 0, {0, 0.6f}},
+        {"bubble, turned a quarter left", Kind::Bubble, 90, {-0.6f, 0}},
+        {"colour balloon", Kind::Colour, 0, {0, 0}},
+        {"letter balloon", Kind::Letter, 0, {0, 0}},
+        {"shape balloon", Kind::Shape, 0, {0, 0}},
     };
     for (const RiseCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Balloon& balloon = c.colour ? ColourBalloon(GameColor::RED, GameColor::BLUE) : PictureBalloon(1, 3);
+        Balloon& balloon = c.kind == Kind::Colour   ? ColourBalloon(GameColor::RED, GameColor::BLUE)
+                           : c.kind == Kind::Bubble ? Bubble(1, 3)
+                                                    : PictureBalloon(1, 3, c.kind == Kind::Shape);
         balloon.Object().SetLocalRotation(c.rotation);
         const platform::Vec3 before = balloon.Object().Position();
         StepSeconds(1);
@@ -179,7 +201,7 @@ TEST_F(BalloonTest, ABalloonGoesInTheFrameItIsAtTheTopAndAMatchedOneStopsRising)
         {false, 7.55f, false}, {false, 7.595f, true}, {true, 7.59f, false}, {true, 7.6f, true}};
     for (const TopCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "matched " << c.matched << ", y " << c.y);
-        Balloon& balloon = PictureBalloon(c.matched ? 3 : 1, 3);
+        Balloon& balloon = Bubble(c.matched ? 3 : 1, 3);
         if (c.matched) TapBalloon(balloon);
         balloon.Object().SetPosition({0, c.y, 0});
         const platform::Ref<Balloon> held(&balloon);
@@ -189,7 +211,7 @@ TEST_F(BalloonTest, ABalloonGoesInTheFrameItIsAtTheTopAndAMatchedOneStopsRising)
         Step();
     }
 
-    Balloon& matched = PictureBalloon(3, 3, false, {2, 0, 0});
+    Balloon& matched = Bubble(3, 3, {2, 0, 0});
     TapBalloon(matched);
     const float y = matched.Object().Position().y;
     StepSeconds(1);

@@ -51,6 +51,15 @@ protected:
         Settle();
         return balloon;
     }
+    // A soap bubble carrying `index` (its letter unless blank).
+    Balloon& Bubble(int index, int asked, platform::Vec3 at = {}) {
+        auto& bubble = Clone(content::BubbleTemplate(engine()), at);
+        const platform::Sprite* picture =
+            index == Balloon::kBlank ? nullptr : content::Art(engine(), "Sprites/pictures/letters", "D");
+        bubble.SetLetterIndex(index, asked, picture, {-7.5f, 4}, reports);
+        Settle();
+        return bubble;
+    }
     Balloon& Clone(const platform::Template& source, platform::Vec3 at) {
         return *engine().Instantiate(source, at).GetComponent<Balloon>();
     }

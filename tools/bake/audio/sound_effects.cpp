@@ -70,6 +70,17 @@ std::vector<float> Pop() {
     return out;
 }
 
+// A soap bubble bursts: a light watery "plip", two quick glides up over a tiny breath of air, softer and
+// higher than a balloon's pop.
+std::vector<float> BubblePop() {
+    std::vector<float> out;
+    MixInto(out, GlideTone(650, 1800, 0.09, 0.003, 0.04, 0.05), 0, 0.9f);
+    MixInto(out, GlideTone(1100, 2500, 0.06, 0.002, 0.025, 0.0), Frames(0.035), 0.4f);
+    MixInto(out, NoiseBurst(41, Biquad::BandPass(3200, 1.2), 0.06, 0.001, 0.01), 0, 0.3f);
+    LowPass(out, 6000);
+    return out;
+}
+
 // A piece drops into place: a short wooden knock over a small low thump.
 std::vector<float> Snap() {
     constexpr Partial kKnock[] = {{1.0, 1.0, 0.03}, {2.3, 0.4, 0.012}};
@@ -148,9 +159,11 @@ struct EffectRecipe {
 };
 
 constexpr EffectRecipe kEffects[] = {
-    {"match", Match}, {"wrong", Wrong}, {"entry", Entry},
-    {"pop", Pop},     {"snap", Snap},   {"reveal", Reveal},
-    {"star", Star},   {"click", Click}, {"level_complete", LevelComplete},
+    {"match", Match},          {"wrong", Wrong},
+    {"entry", Entry},          {"pop", Pop},
+    {"bubble_pop", BubblePop}, {"snap", Snap},
+    {"reveal", Reveal},        {"star", Star},
+    {"click", Click},          {"level_complete", LevelComplete},
 };
 
 }  // namespace
