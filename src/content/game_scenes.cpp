@@ -12,6 +12,9 @@ void BuildBubblePopScene(platform::Engine& engine);
 void BuildCountingPanelsScene(platform::Engine& engine);
 void BuildFruitBasketScene(platform::Engine& engine);
 void BuildBalloonPopScene(platform::Engine& engine);
+void BuildJigsawScene(platform::Engine& engine);
+void BuildFindAnimalsScene(platform::Engine& engine);
+void BuildWordSpellingScene(platform::Engine& engine);
 void BuildItemSortingScene(platform::Engine& engine);
 void BuildConnectingShapesScene(platform::Engine& engine);
 void BuildSimilarObjectsScene(platform::Engine& engine);
@@ -30,6 +33,9 @@ constexpr std::array kGameScenes{
     GameScene{Scenes::COLOR_2, "balloon_pop", "Balloon Pop", BuildBalloonPopScene},
     GameScene{Scenes::COLOR_3, "item_sorting", "Item Sorting", BuildItemSortingScene},
     GameScene{Scenes::SHAPE_3, "connecting_shapes", "Connecting Shapes", BuildConnectingShapesScene},
+    GameScene{Scenes::PUZZLE, "jigsaw", "Puzzle", BuildJigsawScene},
+    GameScene{Scenes::ANIMALS, "find_animals", "Animals", BuildFindAnimalsScene},
+    GameScene{Scenes::WORDS, "word_spelling", "Words", BuildWordSpellingScene},
     GameScene{Scenes::SAME_OBJECTS, "similar_objects", "Pairs", BuildSimilarObjectsScene},
 };
 

@@ -13,6 +13,9 @@ std::unique_ptr<Solver> MakeBubblePopSolver();
 std::unique_ptr<Solver> MakeCountingPanelsSolver();
 std::unique_ptr<Solver> MakeFruitBasketSolver();
 std::unique_ptr<Solver> MakeBalloonPopSolver();
+std::unique_ptr<Solver> MakeJigsawSolver();
+std::unique_ptr<Solver> MakeFindAnimalsSolver();
+std::unique_ptr<Solver> MakeWordSpellingSolver();
 std::unique_ptr<Solver> MakeItemSortingSolver();
 std::unique_ptr<Solver> MakeConnectingShapesSolver();
 std::unique_ptr<Solver> MakeSimilarObjectsSolver();
@@ -35,6 +38,9 @@ constexpr std::array kSolvers{
     SolverRow{Scenes::COLOR_2, MakeBalloonPopSolver},
     SolverRow{Scenes::COLOR_3, MakeItemSortingSolver},
     SolverRow{Scenes::SHAPE_3, MakeConnectingShapesSolver},
+    SolverRow{Scenes::PUZZLE, MakeJigsawSolver},
+    SolverRow{Scenes::ANIMALS, MakeFindAnimalsSolver},
+    SolverRow{Scenes::WORDS, MakeWordSpellingSolver},
     SolverRow{Scenes::SAME_OBJECTS, MakeSimilarObjectsSolver},
 };
 

@@ -27,7 +27,9 @@ inline constexpr std::string_view kAnimalsPath = "Sprites/animals/";
 
 struct AnimalKind {
     AnimalType type;
-    std::string_view title;       // the enumerator name in title case, the plural shown to the child
+    // The plural shown to the child: the enumerator name in title case, spelt as a reader learns it
+    // where the enumerator is not (RACOONS reads "Raccoons").
+    std::string_view title;
     std::string_view spritePath;  // the sheet's name under kAnimalsPath
     int piecesCount;              // pictures used from the sheet
     bool filler;                  // true only for FILLERS
@@ -41,7 +43,7 @@ inline constexpr std::array<AnimalKind, 9> kAnimals{{
     {AnimalType::HORSES, "Horses", "horses", 4, false},
     {AnimalType::KOALAS, "Koalas", "koalas", 4, false},
     {AnimalType::LIONS, "Lions", "lions", 4, false},
-    {AnimalType::RACOONS, "Racoons", "racoons", 5, false},
+    {AnimalType::RACOONS, "Raccoons", "racoons", 5, false},
     {AnimalType::TIGERS, "Tigers", "tigers", 4, false},
     {AnimalType::ZEBRAS, "Zebras", "zebras", 4, false},
 }};

@@ -1,5 +1,6 @@
 // Puzzle pieces placed at their finalPos (the vocabulary's puzzle table) on the board rebuild the
-// picture exactly, pixel for pixel, and the board and pieces have the names the jigsaw loads.
+// picture exactly, pixel for pixel, the board and pieces have the names the jigsaw loads, and every piece
+// shows a good part of the animal.
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -73,6 +74,56 @@ TEST_P(PuzzleSheet, PiecesAtTheirSpotsRebuildThePicture) {
     }
     EXPECT_EQ(overlaps, 0) << path;
     EXPECT_EQ(differences, 0) << path;
+}
+
+// A child must see a part of the animal on every piece, not only sky or grass: at least this share of
+// a piece's pixels are the animal's (its art and its white sticker rim).
+constexpr double kLeastAnimalShare = 0.2;
+
+TEST_P(PuzzleSheet, EveryPieceShowsAPartOfTheAnimal) {
+    const std::string path = std::string(vocabulary::kPuzzlesPath) + std::string(GetParam().spritePath);
+    const nlohmann::json index = bake_test::ReadIndex(path);
+    ASSERT_TRUE(index.is_object()) << path;
+    auto entry = [&](const std::string& name) {
+        for (const auto& s : index["sprites"])
+            if (s["name"] == name) return s;
+        return nlohmann::json();
+    };
+    const nlohmann::json animalEntry = entry("animal");
+    ASSERT_FALSE(animalEntry.is_null()) << path;
+    const bake_test::Pixels animal = bake_test::ReadPng(bake_test::kSprites / path / "animal.png");
+    ASSERT_GT(animal.width, 0);
+    const bake_test::Pixels picture = bake_test::ReadPng(bake_test::kSprites / path / "picture.png");
+    ASSERT_EQ(animal.width, picture.width) << "the animal lies on the picture, pixel for pixel";
+    ASSERT_EQ(animal.height, picture.height);
+    const double ppu = animalEntry["ppu"];
+    const double cx = animalEntry["pivot"][0].get<double>() * animal.width;
+    const double cy = (1.0 - animalEntry["pivot"][1].get<double>()) * animal.height;
+    for (int k = 0; k < GetParam().piecesCount; ++k) {
+        const std::string name = std::to_string(k + 1);
+        const nlohmann::json e = entry(name);
+        const bake_test::Pixels piece = bake_test::ReadPng(bake_test::kSprites / path / (name + ".png"));
+        const auto spot = GetParam().finalPos[static_cast<std::size_t>(k)];
+        const int x0 =
+            static_cast<int>(std::lround(cx + spot.x * ppu - e["pivot"][0].get<double>() * piece.width));
+        const int y0 = static_cast<int>(
+            std::lround(cy - spot.y * ppu - (1.0 - e["pivot"][1].get<double>()) * piece.height));
+        ASSERT_TRUE(x0 >= 0 && y0 >= 0 && x0 + piece.width <= animal.width &&
+                    y0 + piece.height <= animal.height)
+            << path << " piece " << name << " lies outside the picture";
+        int pixels = 0, ofAnimal = 0;
+        for (int y = 0; y < piece.height; ++y) {
+            for (int x = 0; x < piece.width; ++x) {
+                if (piece.At(x, y)[3] == 0) continue;
+                ++pixels;
+                ofAnimal += animal.At(x0 + x, y0 + y)[3] >= 128;
+            }
+        }
+        ASSERT_GT(pixels, 0) << path << " piece " << name;
+        EXPECT_GE(static_cast<double>(ofAnimal) / pixels, kLeastAnimalShare)
+            << path << " piece " << name << " shows " << ofAnimal << " of " << pixels
+            << " pixels of the animal";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, PuzzleSheet, testing::ValuesIn(vocabulary::kPuzzles),

@@ -140,7 +140,7 @@ TEST(BakedVocabulary, EachPuzzleSheetHoldsItsBoardAndPieces) {
     for (const vocabulary::Puzzle& puzzle : vocabulary::kPuzzles) {
         const std::string path = std::string(vocabulary::kPuzzlesPath) + std::string(puzzle.spritePath);
         std::vector<std::string> expected = Counted(puzzle.piecesCount);
-        expected.insert(expected.end(), {"base", "picture"});
+        expected.insert(expected.end(), {"animal", "base", "picture"});
         EXPECT_EQ(Names(path), expected) << path;
     }
 }

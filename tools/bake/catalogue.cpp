@@ -30,14 +30,18 @@ struct Art {
     const char* shows;
 };
 
-// Word pictures in word-index order; a picture no word uses has its own name (`spare`).
+// Word pictures in word-index order; a picture no word uses has its own name (`spare`). A picture
+// drawn from a vector recipe has no emoji.
 struct WordPicture {
     const char* spare;
     Art art;
+    Sprite (*recipe)() = nullptr;
 };
 constexpr std::array<WordPicture, vocabulary::kWordPictureCount> kWordPictures{{
     {nullptr, {0x1F415, "a dog"}},
-    {nullptr, {0x1F406, "a jaguar (spotted big cat)"}},
+    {nullptr,
+     {0, "a jaguar's head: golden coat, plain black ring rosettes with a spot (vector recipe)"},
+     Jaguar},
     {nullptr, {0x1F315, "a full moon"}},
     {nullptr, {0x2601, "a cloud"}},
     {nullptr, {0x2B50, "a star"}},
@@ -52,16 +56,16 @@ constexpr std::array<WordPicture, vocabulary::kWordPictureCount> kWordPictures{{
     {nullptr, {0x26C4, "a snowman"}},
     {nullptr, {0x1F98C, "a deer"}},
     {nullptr, {0x1F9E6, "socks"}},
-    {nullptr, {0, "a starfish (vector recipe)"}},
+    {nullptr, {0, "a starfish (vector recipe)"}, Starfish},
     {nullptr, {0x1F34E, "an apple"}},
     {"ball", {0x26BD, "a ball (no word uses it)"}},
     {nullptr, {0x1F41C, "an ant"}},
     {nullptr, {0x1F993, "a zebra"}},
-    {nullptr, {0x1FAD6, "a kettle (teapot)"}},
+    {nullptr, {0, "a red stovetop kettle with its spout and handle (vector recipe)"}, Kettle},
     {nullptr, {0x1F418, "an elephant"}},
     {nullptr, {0x1F412, "a monkey"}},
     {"kite", {0x1FA81, "a kite (no word uses it)"}},
-    {nullptr, {0x1F95B, "a glass of milk"}},
+    {nullptr, {0, "an empty clear drinking glass (vector recipe)"}, EmptyGlass},
     {nullptr, {0x1FAD9, "a jar"}},
     {nullptr, {0x1F9FA, "a basket"}},
     {nullptr, {0x1F344, "a mushroom"}},
@@ -360,8 +364,9 @@ std::vector<Entry> Catalogue() {
         const std::optional<std::string_view> word = vocabulary::WordAt(k);
         const std::string subject = word ? Lower(std::string(*word)) : p.spare;
         const Art art = p.art;
+        const auto recipe = p.recipe;
         add(std::string(vocabulary::kWordPicturesPath), std::to_string(k) + "_" + subject, art.shows,
-            [art](Context& c) { return art.emoji == 0 ? Starfish() : EmojiSticker(c, art.emoji, 2.4); });
+            [art, recipe](Context& c) { return recipe ? recipe() : EmojiSticker(c, art.emoji, 2.4); });
     }
     add("Sprites/words", "slot", "a letter slot: white, with a slate rim and a base line",
         [](Context&) { return LetterSlot(); });
@@ -408,9 +413,12 @@ std::vector<Entry> Catalogue() {
         for (const vocabulary::BoardPoint& spot : def.finalPos) spots.emplace_back(spot.x, spot.y);
         auto piece = [art, spots, cut](Context& c, int k) {
             std::call_once(cut->once, [&] {
-                const Image picture = PuzzlePicture(c, art.animal, Display(art.sky).Lighter(0.45f));
-                cut->sheet = CutPuzzle(picture, spots);
+                const PuzzleArtwork artwork =
+                    PuzzlePicture(c, art.animal, Display(art.sky).Lighter(0.45f), spots);
+                cut->sheet = CutPuzzle(artwork.picture, spots);
+                cut->sheet.animal = {artwork.animal};
             });
+            if (k == -3) return cut->sheet.animal;
             if (k < 0) return k == -1 ? cut->sheet.base : cut->sheet.picture;
             return cut->sheet.pieces[static_cast<std::size_t>(k)];
         };
@@ -419,6 +427,8 @@ std::vector<Entry> Catalogue() {
             [piece](Context& c) { return piece(c, -1); });
         add(path, "picture", "the whole picture of " + title + " (what the pieces rebuild)",
             [piece](Context& c) { return piece(c, -2); });
+        add(path, "animal", "the animal alone where it lies in the picture (each piece must show part of it)",
+            [piece](Context& c) { return piece(c, -3); });
         for (int k = 0; k < def.piecesCount; ++k)
             add(path, std::to_string(k + 1),
                 "piece " + std::to_string(k + 1) + " of " + title + " (pivot: its finalPos)",
@@ -465,6 +475,8 @@ std::vector<Entry> Catalogue() {
     });
     add("Sprites/ui/panels", "dialog", "the confirmation dialog (cream, pink rim)",
         [](Context&) { return Panel(6.6, 4.2, kCream, Display(GameColor::PINK)); });
+    add("Sprites/ui/panels", "find", "the card naming the animals to find (cream, yellow rim)",
+        [](Context&) { return Panel(3.6, 1.6, kCream, Display(GameColor::YELLOW)); });
     add("Sprites/ui/panels", "banner", "a red ribbon for titles and praise",
         [](Context&) { return Banner(); });
     add("Sprites/ui/panels", "dim", "a dark translucent square (stretch it over the screen)",

@@ -19,7 +19,87 @@ constexpr double kFrameUnits = 0.16;
 
 }  // namespace
 
-Image PuzzlePicture(Context& ctx, char32_t animal, Color sky) {
+namespace {
+
+// ---- where the animal goes: every piece must carry a part of it a child knows again
+
+constexpr double kSmallestAnimal = 3.2;  // units across the animal's art, searched up to kLargestAnimal
+constexpr double kLargestAnimal = 5.6;   // larger than the picture: the animal fills the frame
+constexpr double kAnimalStep = 0.2;
+constexpr double kMostCropped = 0.12;  // of the art's width or height that may lie past each edge
+constexpr int kCoarse = 8;             // picture pixels per pixel of the placement search
+constexpr float kOpaque = 0.5f;        // alpha from which a pixel counts as the animal's
+
+struct Placement {
+    double units = 0;       // the art's size
+    double cx = 0, cy = 0;  // its centre in picture pixels
+    bool mirrored = false;  // facing the other way
+    double least = 0;       // the share of the animal in the piece with the least of it
+};
+
+// The size and place of the animal that give the piece with the least of it the most: a search over
+// sizes and positions on a coarse grid, each piece being the Voronoi cell of its spot (the knobs move too
+// few pixels to matter). The animal may reach a little past the picture's edges, as in a picture filled by
+// its subject; of two placements within a hundredth of each other the smaller animal wins, then the one
+// nearer the middle.
+Placement PlaceAnimal(const Image& art, int size, const std::vector<std::pair<double, double>>& spots) {
+    const int w = size / kCoarse;
+    std::vector<std::size_t> owner(static_cast<std::size_t>(w) * w);
+    std::vector<int> cellSize(spots.size());
+    for (int y = 0; y < w; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double px = (x + 0.5) * kCoarse, py = (y + 0.5) * kCoarse;
+            std::size_t best = 0;
+            double bestD = std::numeric_limits<double>::max();
+            for (std::size_t k = 0; k < spots.size(); ++k) {
+                const double sx = size / 2.0 + spots[k].first * kPpu,
+                             sy = size / 2.0 - spots[k].second * kPpu;
+                const double d = (px - sx) * (px - sx) + (py - sy) * (py - sy);
+                if (d < bestD) best = k, bestD = d;
+            }
+            owner[static_cast<std::size_t>(y) * w + x] = best;
+            ++cellSize[best];
+        }
+    Placement chosen;
+    chosen.least = -1;
+    double bestCentreGap = 0;
+    for (const bool mirrored : {false, true})
+        for (double units = kSmallestAnimal; units <= kLargestAnimal + 1e-9; units += kAnimalStep) {
+            const Image largest = mirrored ? FlipHorizontal(art) : art;
+            const double shrink = units / kLargestAnimal;
+            const int mw = std::max(1, static_cast<int>(std::lround(largest.Width() * shrink / kCoarse)));
+            const int mh = std::max(1, static_cast<int>(std::lround(largest.Height() * shrink / kCoarse)));
+            const Image mask = Resize(largest, mw, mh);
+            const int padX = static_cast<int>(mw * kMostCropped), padY = static_cast<int>(mh * kMostCropped);
+            for (int oy = -padY; oy + mh <= w + padY; oy += 2)
+                for (int ox = -padX; ox + mw <= w + padX; ox += 2) {
+                    std::vector<int> animal(spots.size(), 0);
+                    for (int y = std::max(0, -oy); y < mh && oy + y < w; ++y)
+                        for (int x = std::max(0, -ox); x < mw && ox + x < w; ++x)
+                            if (mask.At(x, y).a >= kOpaque)
+                                ++animal[owner[static_cast<std::size_t>(oy + y) * w + ox + x]];
+                    double least = 1;
+                    for (std::size_t k = 0; k < spots.size(); ++k)
+                        least =
+                            std::min(least, cellSize[k] ? static_cast<double>(animal[k]) / cellSize[k] : 0.0);
+                    const double cx = (ox + mw / 2.0) * kCoarse, cy = (oy + mh / 2.0) * kCoarse;
+                    const double centreGap = std::hypot(cx - size / 2.0, cy - size / 2.0);
+                    const bool clearlyBetter = least > chosen.least + 0.01;
+                    const bool asGoodNearer = units == chosen.units && mirrored == chosen.mirrored &&
+                                              least >= chosen.least && centreGap < bestCentreGap;
+                    if (clearlyBetter || asGoodNearer) {
+                        bestCentreGap = centreGap;
+                        chosen = {units, cx, cy, mirrored, least};
+                    }
+                }
+        }
+    return chosen;
+}
+
+}  // namespace
+
+PuzzleArtwork PuzzlePicture(Context& ctx, char32_t animal, Color sky,
+                            const std::vector<std::pair<double, double>>& spots) {
     const int size = Px(kPictureUnits);
     Svg svg(440, 440);
     svg.LinearGradient("sky", sky.Lighter(-0.05f), sky.Lighter(0.55f));
@@ -39,17 +119,26 @@ Image PuzzlePicture(Context& ctx, char32_t animal, Color sky) {
     for (int i = 0; i < 6; ++i)
         svg.Add(Fmt("<circle cx='%' cy='%' r='7' fill='%'/>", 40.0 + i * 72, 410.0 - (i % 2) * 22,
                     Display(ColorAt(i)).Lighter(0.3f)));
-    Image picture = Rasterise(svg, size, size);
-    const Image art = Sticker(EmojiArt(ctx, animal, Px(3.2)), 10.0f);
-    DrawOver(picture, art, (size - art.Width()) / 2, (size - art.Height()) / 2 + Px(0.1));
+    PuzzleArtwork artwork{Rasterise(svg, size, size), {}};
+    artwork.animal = Image(artwork.picture.Width(), artwork.picture.Height());
+    const Placement place =
+        PlaceAnimal(Sticker(EmojiArt(ctx, animal, Px(kLargestAnimal)), 10.0f), size, spots);
+    Image art = Sticker(EmojiArt(ctx, animal, Px(place.units)), 10.0f);
+    if (place.mirrored) art = FlipHorizontal(art);
+    const int left = static_cast<int>(std::lround(place.cx - art.Width() / 2.0));
+    const int top = static_cast<int>(std::lround(place.cy - art.Height() / 2.0));
+    DrawOver(artwork.picture, art, left, top);
+    DrawOver(artwork.animal, art, left, top);
     // Keep the picture inside its rounded card: the sticker's shadow must not spill past it.
-    Image card = Rasterise(svg, size, size);
-    for (std::size_t i = 0; i < picture.Pixels().size(); ++i) {
-        Rgba& p = picture.Pixels()[i];
-        const float a = card.Pixels()[i].a;
-        p = {p.r * a, p.g * a, p.b * a, p.a * a};
+    const Image card = Rasterise(svg, size, size);
+    for (Image* layer : {&artwork.picture, &artwork.animal}) {
+        for (std::size_t i = 0; i < layer->Pixels().size(); ++i) {
+            Rgba& p = layer->Pixels()[i];
+            const float a = card.Pixels()[i].a;
+            p = {p.r * a, p.g * a, p.b * a, p.a * a};
+        }
     }
-    return picture;
+    return artwork;
 }
 
 PuzzleSheet CutPuzzle(const Image& picture, const std::vector<std::pair<double, double>>& spots) {

@@ -96,6 +96,10 @@ Sprite CountingBox(Context& ctx);
 Sprite CountingFrame();
 Sprite Caption(Color fill);
 Sprite Starfish();
+// Word pictures that no emoji shows as the word means it.
+Sprite Kettle();      // a stovetop kettle, not a teapot
+Sprite EmptyGlass();  // a clear tumbler with nothing in it
+Sprite Jaguar();      // a jaguar's head with plain ring rosettes, each with its spot
 
 // --- scenery (scenery.cpp) ---
 // A 1920 x 1080 background (ppu 108: it fills a 16:9 screen) of the named theme.
@@ -106,10 +110,16 @@ Sprite LogoWord(Context& ctx);
 Sprite LogoRays();
 
 // --- puzzles (puzzle.cpp) ---
-// The full picture of a puzzle (the animal on its scene) in pixels of the board.
-Image PuzzlePicture(Context& ctx, char32_t animal, Color sky);
+// The full picture of a puzzle (the animal on its scene) in pixels of the board, and the animal alone
+// where it lies in it. The animal is sized and placed so that the piece of each spot (board-local world
+// units) holds as much of it as can be: every piece shows a part of the animal.
+struct PuzzleArtwork {
+    Image picture, animal;
+};
+PuzzleArtwork PuzzlePicture(Context& ctx, char32_t animal, Color sky,
+                            const std::vector<std::pair<double, double>>& spots);
 struct PuzzleSheet {
-    Sprite base, picture;
+    Sprite base, picture, animal;
     std::vector<Sprite> pieces;  // piece k shows the cell of finalPos[k]
 };
 // Cuts the picture into one Voronoi cell per spot (board-local world units); each piece's pivot is

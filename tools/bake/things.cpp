@@ -270,4 +270,89 @@ Sprite Starfish() {
     return {Sticker(Rasterise(svg, Px(2.4) - 44, Px(2.4) - 44), 9.0f)};
 }
 
+Sprite Kettle() {
+    const Color body{230, 72, 64, 255};
+    Svg svg(100, 100);
+    svg.LinearGradient("enamel", body.Lighter(0.25f), body.Lighter(-0.15f));
+    // Handle arched over the lid, spout rising to the right, a round body on a flat base.
+    svg.Add(
+        Fmt("<path d='M30 44 Q30 14 50 14 Q70 14 70 44' fill='none' stroke='%' stroke-width='7' "
+            "stroke-linecap='round'/>",
+            kInk.Lighter(0.2f)));
+    svg.Add("<path d='M70 62 L88 40 Q92 36 94 40 L82 70 Z' fill='url(#enamel)'/>");
+    svg.Add("<path d='M22 84 Q14 84 16 70 Q20 44 50 42 Q80 44 84 70 Q86 84 78 84 Z' fill='url(#enamel)'/>");
+    svg.Add(Fmt("<ellipse cx='50' cy='43' rx='20' ry='5' fill='%'/>", body.Lighter(-0.25f)));
+    svg.Add(Fmt("<circle cx='50' cy='36' r='5' fill='%'/>", kInk.Lighter(0.2f)));
+    svg.Add(Fmt("<rect x='20' y='82' width='60' height='6' rx='3' fill='%'/>", kInk.Lighter(0.2f)));
+    svg.Add(
+        "<path d='M30 58 Q34 50 44 48' fill='none' stroke='#fff' stroke-opacity='0.7' stroke-width='4' "
+        "stroke-linecap='round'/>");
+    return {Sticker(Rasterise(svg, Px(2.4) - 44, Px(2.4) - 44), 9.0f)};
+}
+
+Sprite EmptyGlass() {
+    const Color glass{170, 214, 240, 255};
+    Svg svg(100, 100);
+    // A tumbler seen a little from above: clear, so the back rim and the base show through.
+    svg.Add(
+        Fmt("<path d='M24 18 L32 88 Q50 94 68 88 L76 18 Z' fill='%' fill-opacity='0.45' stroke='%' "
+            "stroke-width='3' stroke-linejoin='round'/>",
+            glass, kSlate.Lighter(0.2f)));
+    svg.Add(
+        Fmt("<ellipse cx='50' cy='18' rx='26' ry='7' fill='%' fill-opacity='0.35' stroke='%' "
+            "stroke-width='3'/>",
+            glass.Lighter(0.4f), kSlate.Lighter(0.2f)));
+    svg.Add(
+        Fmt("<ellipse cx='50' cy='86' rx='17' ry='4' fill='none' stroke='%' stroke-opacity='0.6' "
+            "stroke-width='2.5'/>",
+            kSlate.Lighter(0.3f)));
+    svg.Add(
+        "<path d='M33 26 L39 80' stroke='#fff' stroke-opacity='0.9' stroke-width='5' "
+        "stroke-linecap='round'/>");
+    svg.Add(
+        "<path d='M64 28 L62 46' stroke='#fff' stroke-opacity='0.7' stroke-width='3' "
+        "stroke-linecap='round'/>");
+    return {Sticker(Rasterise(svg, Px(2.4) - 44, Px(2.4) - 44), 9.0f)};
+}
+
+Sprite Jaguar() {
+    const Color coat{236, 170, 60, 255};
+    Svg svg(100, 100);
+    svg.RadialGradient("coat", coat.Lighter(0.3f), coat.Lighter(-0.08f), 0.5, 0.45, 0.6);
+    // A big cat's head: round ears, a broad face, a pale muzzle.
+    svg.Add(
+        "<circle cx='24' cy='26' r='12' fill='url(#coat)'/><circle cx='76' cy='26' r='12' "
+        "fill='url(#coat)'/>");
+    svg.Add(
+        Fmt("<circle cx='24' cy='26' r='6' fill='%'/><circle cx='76' cy='26' r='6' fill='%'/>", kInk, kInk));
+    svg.Add("<ellipse cx='50' cy='54' rx='38' ry='35' fill='url(#coat)'/>");
+    // The jaguar's mark: plain black rings, each with a spot inside.
+    const double rosettes[][3] = {{50, 27, 4.2}, {37, 31, 3.6}, {63, 31, 3.6}, {19, 52, 3.6},
+                                  {81, 52, 3.6}, {25, 70, 3.2}, {75, 70, 3.2}};
+    const Color ring = coat.Lighter(-0.75f);
+    for (const auto& r : rosettes) {
+        svg.Add(Fmt("<circle cx='%' cy='%' r='%' fill='%' stroke='%' stroke-width='1.8'/>", r[0], r[1], r[2],
+                    coat.Lighter(-0.2f), ring));
+        svg.Add(Fmt("<circle cx='%' cy='%' r='%' fill='%'/>", r[0], r[1], r[2] * 0.3, ring));
+    }
+    svg.Add(Fmt("<ellipse cx='50' cy='70' rx='17' ry='13' fill='%'/>", kCream));
+    svg.Add(
+        Fmt("<ellipse cx='38' cy='50' rx='5' ry='6' fill='%'/><ellipse cx='62' cy='50' rx='5' ry='6' "
+            "fill='%'/>",
+            kInk, kInk));
+    svg.Add("<circle cx='39.5' cy='48' r='1.8' fill='#fff'/><circle cx='63.5' cy='48' r='1.8' fill='#fff'/>");
+    svg.Add(
+        Fmt("<path d='M44 62 L56 62 L50 69 Z' fill='%' stroke='%' stroke-width='2' stroke-linejoin='round'/>",
+            kInk, kInk));
+    svg.Add(
+        Fmt("<path d='M50 69 L50 73 M42 75 Q50 80 58 75' fill='none' stroke='%' stroke-width='2.4' "
+            "stroke-linecap='round'/>",
+            kInk));
+    svg.Add(
+        Fmt("<path d='M34 68 L16 64 M34 72 L17 74 M66 68 L84 64 M66 72 L83 74' stroke='%' "
+            "stroke-width='1.4' stroke-linecap='round'/>",
+            kInk.Lighter(0.3f)));
+    return {Sticker(Rasterise(svg, Px(2.4) - 44, Px(2.4) - 44), 9.0f)};
+}
+
 }  // namespace bake
