@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include <charconv>
+#include <cstdio>
 #include <limits>
 #include <random>
 
@@ -8,22 +8,6 @@
 #include "platform/log.h"
 
 namespace app {
-
-std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
-    const auto side = [](std::string_view digits) -> std::optional<int> {
-        int value = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-            return std::nullopt;
-        if (value < kMinWindowSide || value > kMaxWindowSide) return std::nullopt;
-        return value;
-    };
-    const auto x = text.find('x');
-    if (x == std::string_view::npos) return std::nullopt;
-    const auto width = side(text.substr(0, x)), height = side(text.substr(x + 1));
-    if (!width || !height) return std::nullopt;
-    return std::pair{*width, *height};
-}
 
 void AddOptions(CLI::App& cli, AppOptions& options) {
     cli.footer(
@@ -40,6 +24,19 @@ void AddOptions(CLI::App& cli, AppOptions& options) {
         ->type_name("FILE")
         ->needs(cli.get_option("--frames"));
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    cli.add_option_function<std::string>(
+           "--window",
+           [&options](const std::string& size) {
+               int width = 0, height = 0;
+               char by = 0, rest = 0;
+               if (std::sscanf(size.c_str(), "%d%c%d%c", &width, &by, &height, &rest) != 3 ||
+                   (by != 'x' && by != 'X') || width < 1 || height < 1) {
+                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 800x600: " + size);
+               }
+               options.windowSize = std::pair{width, height};
+           },
+           "Open the window at this size in pixels (e.g. 800x600)")
+        ->type_name("WxH");
     cli.add_flag("--software", options.software, "Draw with SDL's software renderer, never the GPU");
     cli.add_flag("--tablet", options.tablet, "Pretend to be a tablet: its device model and a 4:3 screen");
     cli.add_option("--seed", options.seed, "Seed of the random numbers")->type_name("N");
@@ -59,23 +56,6 @@ void AddOptions(CLI::App& cli, AppOptions& options) {
     cli.add_flag("--kiosk", options.kiosk,
                  "Child-proof: fullscreen; only holding the menu's exit control for 3 seconds quits");
     cli.add_flag("--mute", options.mute, "Start with the sound off");
-    cli.add_option_function<std::string>(
-           "--window",
-           [&options](const std::string& text) {
-               const auto size = ParseWindowSize(text);
-               options.windowWidth = size->first;
-               options.windowHeight = size->second;
-           },
-           "Open a window of W by H pixels")
-        ->type_name("WxH")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                return ParseWindowSize(text)
-                           ? std::string()
-                           : "expected WxH, each side from " + std::to_string(kMinWindowSide) + " to " +
-                                 std::to_string(kMaxWindowSide) + " pixels";
-            },
-            ""));
     cli.footer(cli.get_footer() + "\nF11 toggles fullscreen while the game runs, in every mode.");
 }
 

@@ -22,23 +22,19 @@ struct AppOptions {
     int frames = 0;                  // --frames: stop after this many; 0 runs until quit
     std::filesystem::path screenshot;
     bool fullscreen = false;
+    std::optional<std::pair<int, int>> windowSize;  // --window WxH; none: 16:9, or 4:3 with --tablet
     bool software = false;
     bool tablet = false;                // a tablet model and a 4:3 screen
     std::optional<std::uint64_t> seed;  // --seed; without it every launch lays its games out anew
     std::string logLevel = "warning";
     std::string deviceModel;
     std::filesystem::path dataDir;
-    std::filesystem::path assetsDir;        // empty: platform::DefaultAssetsDir()
-    std::string scene;                      // --scene: a scene name or index; empty: scene 0
-    std::string start;                      // --start: a mini-game's menu title or catalogue name
-    bool kiosk = false;                     // child-proof: fullscreen, no quitting but through the exit gate
-    bool mute = false;                      // start with the sound off
-    int windowWidth = 0, windowHeight = 0;  // --window WxH; 0: the default window
+    std::filesystem::path assetsDir;  // empty: platform::DefaultAssetsDir()
+    std::string scene;                // --scene: a scene name or index; empty: scene 0
+    std::string start;                // --start: a mini-game's menu title or catalogue name
+    bool kiosk = false;               // child-proof: fullscreen, no quitting but through the exit gate
+    bool mute = false;                // start with the sound off
 };
-
-// "WxH" as a window size, each side from kMinWindowSide to kMaxWindowSide; nullopt otherwise.
-inline constexpr int kMinWindowSide = 200, kMaxWindowSide = 16384;
-std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
 
 // Adds the shared options to `cli`; parsing writes them into `options`.
 void AddOptions(CLI::App& cli, AppOptions& options);

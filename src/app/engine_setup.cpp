@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <ostream>
+#include <tuple>
 
 #include "GameManager.h"
 #include "content/scenes.h"
@@ -27,7 +28,11 @@ bool CheckAssets(const AppOptions& options, std::ostream& err) {
 }
 
 std::unique_ptr<platform::HeadlessBackend> MakeHeadlessBackend(const AppOptions& options) {
-    const platform::Vec2 screen = options.tablet ? platform::Vec2{1440, 1080} : platform::Vec2{1920, 1080};
+    platform::Vec2 screen = options.tablet ? platform::Vec2{1440, 1080} : platform::Vec2{1920, 1080};
+    if (options.windowSize) {
+        screen = {static_cast<float>(options.windowSize->first),
+                  static_cast<float>(options.windowSize->second)};
+    }
     return std::make_unique<platform::HeadlessBackend>(options.frameSeconds, screen);
 }
 
@@ -35,8 +40,7 @@ std::unique_ptr<platform::Backend> MakeWindowBackend(const AppOptions& options, 
     platform::SdlBackendOptions window;
     window.tablet = options.tablet;
     window.fullscreen = options.fullscreen || options.kiosk;
-    window.width = options.windowWidth;
-    window.height = options.windowHeight;
+    if (options.windowSize) std::tie(window.width, window.height) = *options.windowSize;
     // A kiosk session ignores Quit; a signal from the system (shutdown) or a terminal still ends it.
     window.signalsQuit = !options.kiosk;
     window.software = options.software;

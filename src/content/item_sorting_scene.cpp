@@ -111,7 +111,7 @@ void BuildGuideDemo(Engine& engine, SceneObject& group) {
 void BuildItemSortingScene(Engine& engine) {
     FurnitureDef def;
     def.background = "scene_8";
-    def.guideText = "Sort the things by colour";
+    def.guideText = "Sort the things by color";
     def.guideDemo = [&engine](SceneObject& group) { BuildGuideDemo(engine, group); };
     LevelFurniture furniture = BuildLevelFurniture(engine, def);
 

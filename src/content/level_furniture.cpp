@@ -47,14 +47,15 @@ const Sprite* Icon(Engine& engine, std::string_view name) {
     return Art(engine, "Sprites/ui/buttons", name);
 }
 
-// A card in the middle of the screen that pops in and out, hidden until shown.
+// A card in the middle of the screen that pops in and out, hidden until shown. The card takes the
+// presses that land on it, so only its own controls act, never a control or piece it covers.
 SceneObject& Panel(Engine& engine, SceneObject& parent, std::string name, Vec2 size,
                    std::string_view picture) {
-    SceneObject& panel = UiImage(parent, std::move(name), RectDef::At(anchor::kCenter, {0, 0}, size),
-                                 Art(engine, "Sprites/ui/panels", picture))
-                             .Object();
-    PopPanel(panel);
-    return panel;
+    Image& card = UiImage(parent, std::move(name), RectDef::At(anchor::kCenter, {0, 0}, size),
+                          Art(engine, "Sprites/ui/panels", picture));
+    card.blocksPresses = true;
+    PopPanel(card.Object());
+    return card.Object();
 }
 
 constexpr Vec2 kRoundButton{150, 150};
@@ -162,7 +163,15 @@ SceneObject& BuildPause(Engine& engine, SceneObject& parent, const Slot& slot, A
 // ---- the restart dialog
 
 SceneObject& BuildDialog(Engine& engine, SceneObject& parent, AudioSource* clicks) {
-    SceneObject& dialog = Panel(engine, parent, "Confirm Dialog", {740, 480}, "dialog");
+    SceneObject& dialog =
+        UiElement(parent, "Confirm Dialog", RectDef::At(anchor::kCenter, {0, 0}, {740, 480}));
+    PopPanel(dialog);
+    // The dialog is modal: a faint veil over the whole screen keeps the pause panel's controls, which
+    // the card does not quite cover, from answering in its place.
+    UiImage(dialog, "Veil", RectDef::At(anchor::kCenter, {0, 0}, {8000, 4000}), nullptr,
+            Color{0.1f, 0.08f, 0.2f, 0.25f})
+        .blocksPresses = true;
+    UiImage(dialog, "Card", RectDef::Fill(), Art(engine, "Sprites/ui/panels", "dialog")).blocksPresses = true;
     auto& confirm = dialog.AddComponent<ConfirmDialog>();
     UiText(dialog, "Question", RectDef::At(anchor::kTop, {0, -130}, {640, 120}), "Start again?", 80, kInk);
     Ref<ConfirmDialog> answer(&confirm);
@@ -184,7 +193,8 @@ SceneObject& BuildDialog(Engine& engine, SceneObject& parent, AudioSource* click
 // ---- the praise overlay
 
 // A ribbon card clear of the game's pieces (FurnitureDef::praiseY) with a gold star at each end: every
-// picture at the size it was baked for, and white text on red that reads on any background.
+// picture at the size it was baked for, and white text on red that reads on any background. Card and
+// stars take the presses that land on them, as every panel's card does.
 constexpr float kPraiseStarsApart = 640;
 
 SceneObject& BuildPraise(Engine& engine, SceneObject& canvas, float y) {
@@ -193,10 +203,11 @@ SceneObject& BuildPraise(Engine& engine, SceneObject& canvas, float y) {
     const Vec2 size = CanvasSize(ribbon);
     // The card is the element, so it pops in about its own centre.
     SceneObject& praise = UiElement(canvas, "Letter Complete", RectDef::At(anchor::kCenter, {0, y}, size));
-    UiImage(praise, "Card", RectDef::Fill(), ribbon);
+    UiImage(praise, "Card", RectDef::Fill(), ribbon).blocksPresses = true;
     for (const float side : {-0.5f, 0.5f}) {
         UiImage(praise, "Star", RectDef::At(anchor::kCenter, {side * kPraiseStarsApart, 0}, CanvasSize(star)),
-                star);
+                star)
+            .blocksPresses = true;
     }
     auto& complete = praise.AddComponent<LetterComplete>();
     complete._text =

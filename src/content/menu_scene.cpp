@@ -37,7 +37,7 @@ constexpr std::array<Category, 8> kCategories = {{
     {"LETTERS", "Letters"},
     {"NUMBERS", "Numbers"},
     {"SHAPES", "Shapes"},
-    {"COLORS", "Colours"},
+    {"COLORS", "Colors"},  // spelt as the mini-games' titles ("Learn Colors") and the sub-level title
     {"SIMILLAR_OBJECTS", "Pairs"},
     {"ANIMALS", "Animals"},
     {"PUZZLE", "Puzzle"},
@@ -49,11 +49,11 @@ const Sprite* Icon(Engine& engine, std::string_view name) {
     return Art(engine, "Sprites/ui/buttons", name);
 }
 
-// Slides leave and arrive by sliding sideways with a fade.
-void SlideshowAnimations(SceneObject& frame) {
-    auto& animator = frame.AddComponent<Animator>();
-    animator.AddClip("exit",
-                     clips::Together("exit", {clips::SlideOut({-120, 0}, 0.5f), clips::FadeOut(0.5f)}));
+// The slideshow cross-fades: the slide that leaves stays drawn under the one that arrives, which slides
+// in and fades in over it, so the frame never shows an empty card between slides. "exit" has no clip of
+// its own: the leaving slide goes only once it is covered.
+void SlideshowAnimations(SceneObject& slide) {
+    auto& animator = slide.AddComponent<Animator>();
     animator.AddClip("enter",
                      clips::Together("enter", {clips::SlideIn({120, 0}, 0.5f), clips::FadeIn(0.5f)}));
 }
@@ -77,6 +77,23 @@ void AddExitGate(Engine& engine, Button& exit) {
     }
 }
 
+// Under the slide: shows the slide's picture while the slide is fully drawn, and keeps the previous
+// picture while a new slide is still fading in over it.
+class SlideUnderlay : public Component {
+public:
+    explicit SlideUnderlay(const Image& slide) : slide_(slide) {}
+
+protected:
+    void Update() override {
+        if (slide_.Object().Alpha() < 1) return;
+        Image* underlay = Object().GetComponent<Image>();
+        if (underlay->sprite != slide_.sprite) underlay->sprite = slide_.sprite;
+    }
+
+private:
+    const Image& slide_;
+};
+
 void BuildMainScreen(Engine& engine, SceneObject& screen, UIManager& menu, AudioSource* clicks) {
     auto& title = UiElement(screen, "Title", RectDef::At(anchor::kTop, {0, -250}, {700, 220}))
                       .AddComponent<CurvedText>("Playroom", 170, Color::FromBytes(240, 90, 60));
@@ -87,8 +104,12 @@ void BuildMainScreen(Engine& engine, SceneObject& screen, UIManager& menu, Audio
         UiImage(screen, "Slideshow Frame", RectDef::At(anchor::kCenter, {-330, -110}, {640, 380}),
                 Art(engine, "Sprites/ui/cards", "tile"))
             .Object();
-    Image& slide = UiImage(frame, "Slide", RectDef::Fill(22), Art(engine, "Sprites/menu/slides", "1"));
+    const Sprite* first = Art(engine, "Sprites/menu/slides", "1");
+    Image& underlay = UiImage(frame, "Previous Slide", RectDef::Fill(22), first);
+    underlay.preserveAspect = true;
+    Image& slide = UiImage(frame, "Slide", RectDef::Fill(22), first);
     slide.preserveAspect = true;
+    underlay.Object().AddComponent<SlideUnderlay>(slide);
     SlideshowAnimations(slide.Object());
     auto& showcase = slide.Object().AddComponent<Showcase>();
     showcase.image = &slide;
@@ -101,8 +122,10 @@ void BuildMainScreen(Engine& engine, SceneObject& screen, UIManager& menu, Audio
             if (ui) ui->ShowLevels(false);
         },
         clicks);
+    // Bottom left, where no back control of the other two screens sits: taps on the back controls'
+    // corner never reach it.
     Button& exit = UiButton(
-        screen, "Exit", RectDef::At(anchor::kTopLeft, {110, -105}, {150, 150}), Icon(engine, "exit"),
+        screen, "Exit", RectDef::At(anchor::kBottomLeft, {110, 105}, {150, 150}), Icon(engine, "exit"),
         [ui] {
             if (ui) ui->ExitApp();
         },

@@ -82,6 +82,7 @@ Slider& UiProgressBar(Engine& engine, SceneObject& parent, std::string name, con
     bar.AddComponent<Image>(Art(engine, "Sprites/ui/progress", "track"), kWhite);
     auto& slider = bar.AddComponent<Slider>();
     slider.interactable = false;
+    slider.takesPresses = false;
     SceneObject& area = UiElement(bar, "Fill Area", RectDef::Fill(rect.sizeDelta.y * 0.22f));
     UiImage(area, "Fill", RectDef::Fill(), Art(engine, "Sprites/ui/progress", "fill"));
     slider.SetFill(area.FindChild("Fill")->GetComponent<RectTransform>());

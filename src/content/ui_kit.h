@@ -50,7 +50,8 @@ platform::Button& UiButton(platform::SceneObject& parent, std::string name, cons
 // The guide's pointing hand with its fingertip at `fingertip` (canvas units from `parent`'s centre).
 platform::Image& UiGuideHand(platform::Engine& engine, platform::SceneObject& parent,
                              platform::Vec2 fingertip);
-// A progress bar: a track and a fill that grows from the left; not interactable.
+// A progress bar: a track and a fill that grows from the left; a display only, it takes no presses,
+// so a piece under it stays pressable where it shows.
 platform::Slider& UiProgressBar(platform::Engine& engine, platform::SceneObject& parent, std::string name,
                                 const platform::RectDef& rect);
 // Gives `panel` the "show" / "hide" pop animations; it starts hidden (scale 0) when `startHidden`.

@@ -23,12 +23,12 @@ void Canvas::LayOut() {
     object.SetLocalPosition({});
     object.SetLocalRotation(0);
     object.SetLocalScale({kWorldUnitsPerCanvasUnit, kWorldUnitsPerCanvasUnit, 1});
-    laidOutFor_ = GetEngine().MainCamera().ScreenSize();
+    laidOutFor_ = Size();
     for (SceneObject* child : object.Children()) LayOutTree(*child);
 }
 
 void Canvas::EnsureLayout() {
-    if (GetEngine().MainCamera().ScreenSize() != laidOutFor_) LayOut();
+    if (Size() != laidOutFor_) LayOut();
 }
 
 Canvas* Canvas::Of(const SceneObject& object) {

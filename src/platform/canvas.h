@@ -1,13 +1,15 @@
 // Canvas: the root of a UI tree. It lies on the play field, centred on the camera: one canvas unit is
-// 10/1080 world units, so the screen is always 1080 canvas units high and 1080 × aspect wide (16:9 gives
-// 1920, 4:3 gives 1440). Its object's local scale carries that unit, so every element below it has a
+// 10/1080 world units, so the field shown is always 1080 canvas units high and 1080 × the camera's
+// aspect wide (16:9 gives 1920, 4:3 gives 1440; a screen narrower than the layout keeps the layout's
+// width, between bars: camera.h). Its object's local scale carries that unit, so every element below it has a
 // world position like any other object (a picture can fly to a UI image).
 //
 // Layout (rect_transform.h) is always current when it is read:
 //   - a RectTransform lays out itself and its subtree as soon as one of its settings changes;
 //   - the canvas lays out its whole tree in its frame handling (step 6; a canvas is created before its
 //     elements, so this runs before their game code), which catches re-parented elements;
-//   - a screen size change (step 2) is caught on demand: press hit tests (step 5) and drawing (step 12)
+//   - a screen size or layout change (step 2) is caught on demand: press hit tests (step 5) and drawing (step
+//   12)
 //     call EnsureLayout first, so neither sees the layout of the old size.
 #pragma once
 
@@ -30,7 +32,7 @@ public:
 
     // Places the canvas and lays out every RectTransform below it, parents before children.
     void LayOut();
-    // Lays out again if the screen size changed since the last layout.
+    // Lays out again if the canvas size changed since the last layout.
     void EnsureLayout();
     // The canvas `object` lies on (its own or its nearest ancestor's), or null.
     static Canvas* Of(const SceneObject& object);
@@ -43,7 +45,7 @@ protected:
     void Update() override { LayOut(); }
 
 private:
-    Vec2 laidOutFor_{};  // screen pixels at the last layout
+    Vec2 laidOutFor_{};  // canvas size at the last layout
 };
 
 }  // namespace platform

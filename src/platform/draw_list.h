@@ -53,7 +53,8 @@ struct DrawCommand {
 
 struct DrawList {
     Color clear{0, 0, 0, 1};
-    float halfHeight = 5;  // camera half-height in world units
+    float halfHeight = 5;               // camera half-height in world units
+    float layoutAspect = 16.0f / 9.0f;  // the narrowest field shown; a narrower screen gets bars (camera.h)
     std::vector<DrawCommand> commands;
     friend bool operator==(const DrawList&, const DrawList&) = default;
 };

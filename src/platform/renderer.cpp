@@ -39,6 +39,7 @@ const DrawList& Renderer::BuildList() {
 
     building_.clear = clear_;
     building_.halfHeight = Camera::kHalfHeight;
+    building_.layoutAspect = engine_.MainCamera().LayoutAspect();
     building_.commands.clear();
     for (const WorldItem& item : world_) item.drawable->PrepareDraw();
     for (const Drawable* drawable : ui_) drawable->PrepareDraw();

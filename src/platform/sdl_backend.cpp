@@ -14,6 +14,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "camera.h"
+
 namespace platform {
 
 namespace {
@@ -82,13 +84,24 @@ bool OpenGlOnCpu(SDL_Renderer* renderer) {
 }
 
 SDL_Window* MakeWindow(const SdlBackendOptions& options) {
-    const int height = options.height > 0 ? options.height : kWindowHeight;
-    const int width = options.width > 0 ? options.width : (options.tablet ? kTabletWidth : kWideWidth);
+    int height = options.height > 0 ? options.height : kWindowHeight;
+    int width = options.width > 0 ? options.width : (options.tablet ? kTabletWidth : kWideWidth);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                            height, flags);
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made at the display's size from the start: without a window manager nothing resizes the
+        // window for fullscreen, while SDL already counts it at the display's size.
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) {
+            x = display.x;
+            y = display.y;
+            width = display.w;
+            height = display.h;
+        }
+    }
+    return SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
 }
 
 // ---- pixels
@@ -329,9 +342,18 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::RefreshScreenSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    // Software textures are shrunk to the screen's density; a new height loads them again at the new one.
-    if (software_ && screen_.y != 0 && static_cast<float>(h) != screen_.y) DropAllTextures();
     screen_ = {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlBackend::SetWindowSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+}
+
+Vec2 SdlBackend::DisplaySize() const {
+    SDL_Rect display{};
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) return {};
+    return {static_cast<float>(display.w), static_cast<float>(display.h)};
 }
 
 // ---- frame
@@ -347,6 +369,11 @@ double SdlBackend::BeginFrame() {
 
 std::vector<InputEvent> SdlBackend::PollEvents() {
     std::vector<InputEvent> events;
+    // The size the renderer draws to, every frame: a window can change size without telling (a fullscreen
+    // switch that a missing window manager never carries out, a driver without resize events).
+    const Vec2 before = screen_;
+    RefreshScreenSize();
+    if (screen_ != before) redraw_ = true;
     // Mouse positions come in window points; the screen is measured in output pixels.
     auto fromWindow = [this](int x, int y) {
         int windowW = 0, windowH = 0;
@@ -490,7 +517,8 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
     std::vector<SDL_Surface*> surfaces(fresh.size(), nullptr);
     std::vector<char> opaque(fresh.size(), 0);
     std::atomic<std::size_t> next{0};
-    const float screenPixelsPerUnit = screen_.y / (2 * list.halfHeight);
+    const float screenPixelsPerUnit =
+        FieldView::Fit(screen_, list.halfHeight, list.layoutAspect).pixelsPerUnit;
     auto decode = [&] {
         for (std::size_t i = next++; i < fresh.size(); i = next++) {
             surfaces[i] = LoadRgba(fresh[i]->file);
@@ -528,10 +556,29 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
 }
 
 void SdlBackend::Draw(const DrawList& list) {
+    const FieldView view = FieldView::Fit(screen_, list.halfHeight, list.layoutAspect);
+    // Software textures are shrunk to the field's density; a new density loads them again at the new one.
+    if (software_ && view.pixelsPerUnit != texturesPixelsPerUnit_) {
+        DropAllTextures();
+        texturesPixelsPerUnit_ = view.pixelsPerUnit;
+    }
     LoadNewSprites(list);
-    SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b), 255);
-    SDL_RenderClear(renderer_);
-    const float pixelsPerUnit = screen_.y / (2 * list.halfHeight);
+    const SDL_Color clear{ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b), 255};
+    const bool bars = view.size.y < screen_.y;
+    if (bars) {
+        // The field's band between two black bars; nothing drawn spills onto them.
+        const SDL_Rect band{0, static_cast<int>(std::lround(view.origin.y)), static_cast<int>(screen_.x),
+                            static_cast<int>(std::lround(view.size.y))};
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(renderer_, &band);
+        SDL_RenderSetClipRect(renderer_, &band);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    const float pixelsPerUnit = view.pixelsPerUnit;
     const float cx = screen_.x / 2, cy = screen_.y / 2;
     for (const DrawCommand& command : list.commands) {
         if (command.vertices.empty() || command.indices.empty()) continue;
@@ -552,6 +599,7 @@ void SdlBackend::Draw(const DrawList& list) {
             DrawTriangles(texture, command.indices.data(), command.indices.size());
         }
     }
+    if (bars) SDL_RenderSetClipRect(renderer_, nullptr);
     // SDL draws what it queued with a texture before destroying it.
     for (SDL_Texture* texture : transient_) SDL_DestroyTexture(texture);
     transient_.clear();

@@ -3,7 +3,8 @@
 //
 // Each frame (Engine::Run):
 //   BeginFrame        the measured real seconds since the previous BeginFrame (1/60 on the first)
-//   PollEvents        mouse button 1 and the first touch finger are the pointer (SDL's mouse events made
+//   PollEvents        the screen size from the renderer's output size; mouse button 1 and the first touch
+//   finger are the pointer (SDL's mouse events made
 //                     from touches are dropped, so a tap counts once); Escape and the Android back key are
 //                     the back key; F11 toggles fullscreen; closing the window is Quit; exposing or
 //                     resizing the window, or losing its textures, asks for a redraw; losing focus while
@@ -19,7 +20,9 @@
 // With no display reachable, the window opens on SDL's offscreen (else dummy) video driver: drawing and
 // screenshots still work, nothing is shown.
 //
-// Drawing: world units to pixels with the camera's centre at the screen's centre and y up; sprite
+// Drawing: world units to pixels with the camera's centre at the screen's centre and y up, the field
+// fitted as the camera fits it (camera.h: a screen narrower than the layout gets black bars above and
+// below); sprite
 // textures load on first use and are cached by file, run-time images by id; a texture none of the last
 // 300 presented frames used is dropped. The software renderer draws unturned one-colour quads as rectangle
 // copies, which cost it a third of its triangles. Colours are straight (not premultiplied) alpha, the one
@@ -77,6 +80,13 @@ public:
     // Draws the last presented list again and reads it back, since a presented frame is gone.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
 
+    // Asks for a new window size in window points; the screen size follows from what the renderer then
+    // draws to, at the next frame.
+    void SetWindowSize(int width, int height);
+
+    // The size of the display the window is on, in window points (what fullscreen fills); 0 × 0 if unknown.
+    Vec2 DisplaySize() const;
+
     // The SDL video driver in use ("x11", "wayland", "offscreen", "dummy").
     const std::string& VideoDriver() const { return videoDriver_; }
     // The SDL renderer in use ("opengl", "opengles2", "software").
@@ -110,6 +120,7 @@ private:
     std::string videoDriver_, rendererName_;
     bool software_ = false, vsync_ = false;
     Vec2 screen_{};
+    float texturesPixelsPerUnit_ = 0;  // the field density the software textures were shrunk for
     bool redraw_ = true;
 
     // Pointer: the mouse, or the first finger down until it lifts.

@@ -67,6 +67,7 @@ float Slider::ValueAt(Vec2 world) const {
 }
 
 bool Slider::TakesPressAt(Vec2 world) const {
+    if (!takesPresses) return false;
     return Contains(Object().GetComponent<RectTransform>(), world) || Contains(handle_.Get(), world);
 }
 
@@ -83,6 +84,7 @@ void Slider::Inspect(Inspector& inspector) const {
     Component::Inspect(inspector);
     inspector.Field("value", value_);
     inspector.Field("interactable", interactable);
+    inspector.Field("takesPresses", takesPresses);
 }
 
 }  // namespace platform

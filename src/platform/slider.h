@@ -4,9 +4,11 @@
 // so it sits on the value with its own width. Both are laid out again whenever the value changes.
 //
 // Frame contract (the pointer step, 5): a press on the slider's rect or its handle's rect is taken
-// whether interactable or not (nothing below gets it). While interactable, the press and every drag
-// frame set the value from the pointer's x along the track (the fill's parent rect, else the handle's,
-// else the slider's own); a slider that is not interactable keeps its value (a progress bar set by code).
+// whether interactable or not (nothing below gets it), unless the slider is a display that takes no
+// presses (`takesPresses` false: a progress bar), when the press goes to what lies below. While interactable,
+// the press and every drag frame set the value from the pointer's x along the track (the fill's parent rect,
+// else the handle's, else the slider's own); a slider that is not interactable keeps its value (a progress
+// bar set by code).
 #pragma once
 
 #include <functional>
@@ -24,6 +26,7 @@ namespace platform {
 class Slider : public Component, public UiPressTarget {
 public:
     bool interactable = true;  // false: the pointer cannot change the value
+    bool takesPresses = true;  // false: a display only; presses pass through to what lies below
 
     float Value() const { return value_; }
     // Clamps to 0..1 (NaN counts as 0), lays out the fill and handle, and calls the value-changed
@@ -49,7 +52,7 @@ public:
     void OnUiDrag(const PointerEvent& pointer) override;
     void OnUiRelease(const PointerEvent&, bool) override { held_ = false; }
 
-    // value, interactable.
+    // value, interactable, takesPresses.
     void Inspect(Inspector& inspector) const override;
 
 protected:

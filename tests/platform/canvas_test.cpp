@@ -1,5 +1,5 @@
-// The canvas lies on the play field: canvas units map to world units at 16:9 and 4:3, and a screen
-// resize reaches the layout before the pointer step hit-tests it.
+// The canvas lies on the play field: canvas units map to world units at 16:9 and 4:3, wider and narrower
+// screens, and a screen resize reaches the layout before the pointer step hit-tests it.
 #include <vector>
 
 #include "platform/button.h"
@@ -15,17 +15,23 @@ class CanvasMapping : public UiTest {};
 TEST_F(CanvasMapping, CanvasUnitsMapToTheWorldAtBothAspects) {
     struct Case {
         Vec2 screen;
+        float layoutAspect;
         float canvasWidth;
         float halfWidth;  // world units
     };
+    const float wide = Camera::kWideAspect, tablet = Camera::kTabletAspect;
     const std::vector<Case> cases{
-        {{1920, 1080}, 1920, 8.8889f},
-        {{1280, 720}, 1920, 8.8889f},
-        {{1024, 768}, 1440, 6.6667f},
-        {{1440, 1080}, 1440, 6.6667f},
+        {{1920, 1080}, wide, 1920, 8.8889f},   {{1280, 720}, wide, 1920, 8.8889f},
+        {{2560, 1080}, wide, 2560, 11.8519f},  // wider: more on both sides
+        {{1024, 768}, wide, 1920, 8.8889f},    // narrower: the whole 16:9 field between bars
+        {{700, 700}, wide, 1920, 8.8889f},     {{1024, 768}, tablet, 1440, 6.6667f},
+        {{1440, 1080}, tablet, 1440, 6.6667f}, {{1920, 1080}, tablet, 1920, 8.8889f},
+        {{600, 900}, tablet, 1440, 6.6667f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.screen.x) + "x" + ::testing::PrintToString(c.screen.y));
+        SCOPED_TRACE(::testing::PrintToString(c.screen.x) + "x" + ::testing::PrintToString(c.screen.y) +
+                     " layout " + ::testing::PrintToString(c.layoutAspect));
+        engine().MainCamera().SetLayoutAspect(c.layoutAspect);
         backend().SetScreenSize(c.screen);
         Step();
         EXPECT_NEAR(canvas().Size().x, c.canvasWidth, 1e-3);
@@ -57,8 +63,10 @@ TEST_F(CanvasMapping, PressAfterResizeHitsTheNewLayoutInTheSameFrame) {
     Step();
 
     // The frame that first sees the 4:3 screen also carries the press, at the new top-right corner.
+    engine().MainCamera().SetLayoutAspect(Camera::kTabletAspect);
     backend().SetScreenSize({1024, 768});
     Camera after;
+    after.SetLayoutAspect(Camera::kTabletAspect);
     after.SetScreenSize({1024, 768});
     const Vec2 screen = after.WorldToScreen({6.6667f - 50 * kUnit, 5 - 50 * kUnit, 0});
     backend().Queue({InputEvent::Kind::PointerDown, screen});

@@ -82,6 +82,7 @@ TEST_F(RectLayout, ScreenAspectReachesEdgeAnchoredAndStretchedElements) {
     SceneObject& corner = Element("corner", RectDef::At(anchor::kTopRight, {-10, -10}, {100, 100}, {1, 1}));
     SceneObject& bar = Element("bar", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 80}});
     SceneObject& tab = Element("tab", RectDef::At(anchor::kRight, {}, {20, 20}, {1, 0.5f}), &bar);
+    engine().MainCamera().SetLayoutAspect(Camera::kTabletAspect);  // a 4:3 field on the 4:3 screen
     backend().SetScreenSize({1024, 768});
     Step();
     ExpectNear(corner.LocalPosition().XY(), {710, 530});
@@ -98,6 +99,7 @@ TEST_F(RectLayout, MovesByOthersAreKeptAndFollowTheAnchor) {
     EXPECT_FLOAT_EQ(e.LocalPosition().z, 2) << "layout keeps z";
     ExpectNear(rect.AnchoredPosition(), {-160, 30});
 
+    engine().MainCamera().SetLayoutAspect(Camera::kTabletAspect);
     backend().SetScreenSize({1024, 768});
     Step();
     ExpectNear(e.LocalPosition().XY(), {560, 30});  // the moved element keeps its distance from its anchor

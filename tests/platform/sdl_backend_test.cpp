@@ -14,7 +14,11 @@
 
 #include <SDL.h>
 
+#include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/engine.h"
+#include "platform/image.h"
+#include "platform/rect_transform.h"
 #include "platform/sprite_renderer.h"
 
 namespace platform {
@@ -41,6 +45,13 @@ void PrintTo(const Rgb& c, std::ostream* os) {
     *os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
+// A list for the 4:3 window of these tests, laid out for 4:3 (the tablet layout): the field fills it.
+DrawList FieldList() {
+    DrawList list;
+    list.layoutAspect = 4.0f / 3.0f;
+    return list;
+}
+
 DrawCommand Quad(Vec2 min, Vec2 max, Color color, TextureRef texture = {}) {
     DrawCommand c;
     c.texture = std::move(texture);
@@ -65,6 +76,9 @@ protected:
         SdlBackendOptions options;
         options.width = kWidth;
         options.height = kHeight;
+        return Open(options);
+    }
+    std::unique_ptr<SdlBackend> Open(SdlBackendOptions options) {
         options.offscreen = std::string(GetParam()) == "offscreen";
         if (!options.offscreen) setenv("SDL_VIDEODRIVER", GetParam(), 1);
         std::string error;
@@ -129,7 +143,7 @@ TEST_P(SdlBackendTest, F11TogglesFullscreenAndIsNoBackKey) {
 TEST_P(SdlBackendTest, DrawsPlainAndBlendedQuadsWithYUp) {
     auto backend = Open();
     ASSERT_TRUE(backend);
-    DrawList list;
+    DrawList list = FieldList();
     list.clear = {0, 1, 0, 1};
     list.commands.push_back(Quad({-7, 0}, {7, 5}, {1, 0, 0, 1}));     // the top half
     list.commands.push_back(Quad({0, -5}, {7, 0}, {1, 1, 1, 0.5f}));  // half white over the bottom right
@@ -159,7 +173,7 @@ TEST_P(SdlBackendTest, KeepsTheOrderOfTurnedAndUnturnedQuadsInOneCommand) {
         }
         for (int i : quad->indices) shapes.indices.push_back(base + i);
     }
-    DrawList list;
+    DrawList list = FieldList();
     list.commands.push_back(shapes);
     backend->Present(list);
 
@@ -182,7 +196,7 @@ TEST_P(SdlBackendTest, SamplesRunTimeImagesTopRowFirst) {
                                         : (x < 2 ? 0xFFFF0000 : 0xFFFFFFFF));
         }
     }
-    DrawList list;
+    DrawList list = FieldList();
     list.commands.push_back(Quad({-20.0f / 3, -5}, {20.0f / 3, 5}, kWhite, {nullptr, image}));
     backend->Present(list);
 
@@ -197,7 +211,7 @@ TEST_P(SdlBackendTest, SamplesRunTimeImagesTopRowFirst) {
 TEST_P(SdlBackendTest, EngineDrawsASpriteFromItsFile) {
     auto first = Open();
     ASSERT_TRUE(first);
-    DrawList picture;
+    DrawList picture = FieldList();
     picture.clear = {0, 1, 0, 1};                                     // green bottom half
     picture.commands.push_back(Quad({-7, 0}, {7, 5}, {1, 0, 0, 1}));  // red top half
     first->Present(picture);
@@ -207,6 +221,7 @@ TEST_P(SdlBackendTest, EngineDrawsASpriteFromItsFile) {
     EngineOptions options;
     options.dataDir = dir_;
     Engine engine(options, std::move(first));
+    engine.MainCamera().SetLayoutAspect(Camera::kTabletAspect);
     Sprite sprite;
     sprite.name = "picture";
     sprite.file = dir_ / "picture.png";
@@ -227,6 +242,107 @@ TEST_P(SdlBackendTest, EngineDrawsASpriteFromItsFile) {
                 IsRgb(std::lround(clear.r * 255), std::lround(clear.g * 255), std::lround(clear.b * 255)));
     EXPECT_THAT(PixelAt(shot, 120, 60),
                 IsRgb(std::lround(clear.r * 255), std::lround(clear.g * 255), std::lround(clear.b * 255)));
+}
+
+TEST_P(SdlBackendTest, DrawsTheWideFieldBetweenBlackBarsOnANarrowerScreen) {
+    auto backend = Open();
+    ASSERT_TRUE(backend);
+    DrawList list;  // laid out for 16:9 on the 4:3 window: a band 160 × 90 from y 15 to 105
+    list.clear = {0, 1, 0, 1};
+    list.commands.push_back(Quad({-20, 0}, {20, 20}, {1, 0, 0, 1}));  // far beyond the field's top
+    backend->Present(list);
+    const PixelImage shot = Shot(*backend, "bars.png");
+    EXPECT_THAT(PixelAt(shot, 80, 5), IsRgb(0, 0, 0)) << "nothing spills onto the bars";
+    EXPECT_THAT(PixelAt(shot, 80, 17), IsRgb(255, 0, 0));
+    EXPECT_THAT(PixelAt(shot, 80, 103), IsRgb(0, 255, 0));
+    EXPECT_THAT(PixelAt(shot, 80, 115), IsRgb(0, 0, 0));
+    EXPECT_THAT(PixelAt(shot, 1, 60), IsRgb(0, 255, 0)) << "the field spans the whole width";
+}
+
+TEST_P(SdlBackendTest, TheScreenIsWhatTheRendererDrawsToAfterEveryResize) {
+    auto backend = Open();
+    ASSERT_TRUE(backend);
+    const DrawList list = FieldList();
+    for (const Vec2 size :
+         {Vec2{800, 600}, Vec2{700, 700}, Vec2{600, 900}, Vec2{1280, 720}, Vec2{kWidth, kHeight}}) {
+        backend->SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        backend->PollEvents();
+        EXPECT_EQ(backend->ScreenSize(), size);
+        backend->Present(list);
+        const PixelImage shot = Shot(*backend, "resized.png");
+        EXPECT_EQ(shot.width, static_cast<int>(size.x));
+        EXPECT_EQ(shot.height, static_cast<int>(size.y));
+    }
+}
+
+TEST_P(SdlBackendTest, FullscreenOpensAtTheDisplaysSize) {
+    SdlBackendOptions options;
+    options.fullscreen = true;
+    auto backend = Open(options);
+    ASSERT_TRUE(backend);
+    const Vec2 display = backend->DisplaySize();
+    ASSERT_GT(display.x, 0);
+    EXPECT_EQ(backend->ScreenSize(), display);
+    backend->Present(FieldList());
+    const PixelImage shot = Shot(*backend, "fullscreen.png");
+    EXPECT_EQ(shot.width, static_cast<int>(display.x));
+    EXPECT_EQ(shot.height, static_cast<int>(display.y));
+}
+
+// The engine on the window at several sizes, fullscreen among them: controls in the corners of the
+// 16:9 layout are drawn on screen and a press on what is drawn reaches them.
+TEST_P(SdlBackendTest, CornerControlsAreDrawnAndPressableAtEveryWindowSize) {
+    struct Size {
+        int width, height;
+        bool fullscreen;
+    };
+    for (const Size size : {Size{1280, 720, false}, Size{800, 600, false}, Size{700, 700, false},
+                            Size{600, 900, false}, Size{2000, 600, false}, Size{0, 0, true}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
+                     (size.fullscreen ? " fullscreen" : ""));
+        SdlBackendOptions options;
+        options.width = size.width;
+        options.height = size.height;
+        options.fullscreen = size.fullscreen;
+        auto opened = Open(options);
+        ASSERT_TRUE(opened);
+        SdlBackend& backend = *opened;
+        EngineOptions engineOptions;
+        engineOptions.dataDir = dir_;
+        Engine engine(engineOptions, std::move(opened));
+        SceneObject& canvas = engine.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        int clicks = 0;
+        auto corner = [&](const char* name, Vec2 anchorAt, Vec2 offset, Color color) -> SceneObject& {
+            SceneObject& element = engine.CreateObject(name, &canvas);
+            element.AddComponent<RectTransform>(RectDef::At(anchorAt, offset, {150, 150}));
+            element.AddComponent<Image>(nullptr, color);
+            element.AddComponent<Button>().AddListener([&] { ++clicks; });
+            return element;
+        };
+        SceneObject& topRight = corner("sound", anchor::kTopRight, {-110, -105}, {1, 0, 0, 1});
+        SceneObject& bottomLeft = corner("exit", anchor::kBottomLeft, {110, 105}, {0, 0, 1, 1});
+        engine.Step();
+
+        const PixelImage shot = Shot(backend, "corners.png");
+        ASSERT_EQ(Vec2(static_cast<float>(shot.width), static_cast<float>(shot.height)),
+                  backend.ScreenSize());
+        for (const auto& [element, rgb] :
+             {std::pair{&topRight, Rgb{255, 0, 0}}, std::pair{&bottomLeft, Rgb{0, 0, 255}}}) {
+            const Vec2 at = engine.MainCamera().WorldToScreen(element->Position());
+            ASSERT_GE(at.x, 0);
+            ASSERT_GE(at.y, 0);
+            ASSERT_LT(at.x, static_cast<float>(shot.width));
+            ASSERT_LT(at.y, static_cast<float>(shot.height));
+            EXPECT_THAT(PixelAt(shot, static_cast<int>(at.x), static_cast<int>(at.y)),
+                        IsRgb(rgb.r, rgb.g, rgb.b));
+            engine.QueueInput({InputEvent::Kind::PointerDown, at});
+            engine.Step();
+            engine.QueueInput({InputEvent::Kind::PointerUp, at});
+            engine.Step();
+        }
+        EXPECT_EQ(clicks, 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, SdlBackendTest, ::testing::Values("offscreen", "dummy"),

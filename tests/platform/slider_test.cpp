@@ -83,5 +83,16 @@ TEST_F(SliderTest, DragSetsTheValueOnlyWhenInteractable) {
     EXPECT_EQ(world.presses, 1);
 }
 
+TEST_F(SliderTest, ADisplayThatTakesNoPressesLetsThemThroughOnTrackAndHandle) {
+    auto& world = WorldTarget({0, 0}, {6, 6});
+    slider_.SetValue(0.5f);
+    slider_.interactable = false;
+    slider_.takesPresses = false;
+    Tap({-1, 0}, {-1, 0});
+    Tap({0, 0.6f}, {0, 0.6f});  // on the handle
+    EXPECT_EQ(world.presses, 2);
+    EXPECT_FLOAT_EQ(slider_.Value(), 0.5f);
+}
+
 }  // namespace
 }  // namespace platform

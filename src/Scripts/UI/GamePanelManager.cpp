@@ -14,12 +14,14 @@ void GamePanelManager::Start() {
 }
 
 void GamePanelManager::ShowBg() {
+    for (platform::RoutineId removal : pendingBgRemovals_) StopRoutine(removal);
+    pendingBgRemovals_.clear();
     _bgDimImg->Object().SetActive(true);
     _bgAnimator->SetTrigger("show");
 }
 
 void GamePanelManager::HideBg() {
-    StartRoutine(EnableBg());
+    pendingBgRemovals_.push_back(StartRoutine(EnableBg()));
     _bgAnimator->SetTrigger("hide");
 }
 

@@ -1,6 +1,8 @@
 // GamePanelManager: shows and hides the in-level panels and the dimming image behind them.
 #pragma once
 
+#include <vector>
+
 #include "platform/component.h"
 #include "platform/routine.h"
 
@@ -27,9 +29,10 @@ public:
 
     static constexpr float kBgHideTime = 1.0f;
 
+    // Shows the dimming image and cancels a removal still pending from an earlier HideBg, so a panel
+    // shown within a second of another's hiding keeps its dimming (and what lies under it stays covered).
     void ShowBg();
-    // Fades the dimming image and deactivates it a second of game time later. Nothing cancels that
-    // step, so a ShowBg within the second is undone when it ends.
+    // Fades the dimming image and deactivates it a second of game time later.
     void HideBg();
     platform::Routine EnableBg();
     void ShowPaused();
@@ -43,4 +46,7 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    std::vector<platform::RoutineId> pendingBgRemovals_;  // since the last ShowBg
 };

@@ -184,7 +184,7 @@ TEST_F(Lifecycle, AnOldAnswerNeverCompletesANewDialog) {
     EXPECT_FALSE(engine().Scenes().HasPendingLoad());
 }
 
-TEST_F(Lifecycle, HidingThenShowingWithinASecondLeavesTheDimmingOff) {
+TEST_F(Lifecycle, APanelShownWithinASecondOfAnothersHidingKeepsItsDimming) {
     StartPlaying();
     auto& panels = Get<GamePanelManager>("Panels");
     panels.ShowPaused();
@@ -192,8 +192,39 @@ TEST_F(Lifecycle, HidingThenShowingWithinASecondLeavesTheDimmingOff) {
     StepSeconds(0.5);
     panels.ShowLevelComplete();
     EXPECT_TRUE(DimShown());
-    StepSeconds(0.55);
-    EXPECT_FALSE(DimShown()) << "the pending step is not cancelled";
+    StepSeconds(2);
+    EXPECT_TRUE(DimShown()) << "the pending removal was cancelled";
+    panels.HideLevelComplete();
+    StepSeconds(0.95);
+    EXPECT_TRUE(DimShown());
+    StepSeconds(0.1);
+    EXPECT_FALSE(DimShown()) << "a hide still takes the dimming away after a second";
+}
+
+TEST_F(Lifecycle, PauseAndResumeJustBeforeLevelCompleteLeaveThatPanelDimmedAndTheHudCovered) {
+    StartPlaying();
+    manager().StartRoutine(manager().StartLevelCompleteRoutine(1));
+    StepSeconds(0.5);
+    Tap("Pause");
+    StepSeconds(0.5);
+    Tap("Pause Panel/Resume");
+    StepSeconds(1.5);  // the panel came 0.5 s after the resume; the resume's removal was due 0.5 s later
+    ASSERT_EQ(Triggers("Level Complete Panel").back(), "show");
+    EXPECT_TRUE(DimShown());
+    Tap("Pause");
+    EXPECT_EQ(engine().Time().TimeScale(), 1.0f) << "the HUD's Pause lies under the dimming";
+}
+
+TEST_F(Lifecycle, PauseAndResumeBeforeTheGuideLeaveTheGuideDimmedAndTheHudCovered) {
+    StepSeconds(0.1);
+    Tap("Pause");
+    StepSeconds(0.5);
+    Tap("Pause Panel/Resume");
+    StepSeconds(1.5);
+    ASSERT_EQ(Triggers("Guide Panel").back(), "show");
+    EXPECT_TRUE(DimShown());
+    Tap("Pause");
+    EXPECT_EQ(engine().Time().TimeScale(), 1.0f);
 }
 
 TEST_F(Lifecycle, BackKeyWhilePausedOpensTheLogoWithTimeRunningThenTheMenu) {

@@ -1,4 +1,6 @@
 // Start-up and the menu, played through the real scenes: logo to menu, categories, mini-games, sound.
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "UI/SoundManager.h"
@@ -7,7 +9,9 @@
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "platform/button.h"
+#include "platform/draw_list.h"
 #include "platform/image.h"
+#include "platform/renderer.h"
 #include "platform/text.h"
 #include "platform/video_player.h"
 
@@ -161,6 +165,59 @@ TEST_F(Menu, SlideshowShowsTheSlidesInTurn) {
         order += slide.sprite->name;
     }
     EXPECT_EQ(order, "23412") << "with four slides: images[1], [2], [3], [0], [1]";
+}
+
+TEST_F(Menu, TheSlideshowFrameShowsAWholeSlideInEveryFrameOfAChange) {
+    OpenMenu();
+    // A slide is drawn whole when a picture of the slides' set is drawn fully opaque.
+    auto wholeSlideDrawn = [&] {
+        for (const platform::DrawCommand& command : engine().GetRenderer().BuildList().commands) {
+            const platform::Sprite* sprite = command.texture.sprite;
+            if (!sprite || sprite->resourcePath != "Sprites/menu/slides") continue;
+            if (std::all_of(command.vertices.begin(), command.vertices.end(),
+                            [](const platform::DrawVertex& v) { return v.color.a >= 0.99f; })) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const std::string before = Get<platform::Image>("Slide").sprite->name;
+    int frames = 0, empty = 0;
+    while (engine().Time().Time() < 11) {  // the first two changes
+        Step();
+        ++frames;
+        if (!wholeSlideDrawn()) ++empty;
+    }
+    EXPECT_EQ(empty, 0) << "of " << frames << " frames";
+    EXPECT_NE(Get<platform::Image>("Slide").sprite->name, before);
+}
+
+TEST_F(Menu, ThreeTapsOnTheBackControlsCornerLeaveTheGameRunning) {
+    OpenMenu();
+    TapAndSettle("Main Screen/Play");
+    TapAndSettle("Level Panel/LETTERS");
+    const platform::Vec2 corner = Centre(At("Sub Level Panel/Back"));
+    for (int tap = 0; tap < 3; ++tap) {
+        TapAt(corner);
+        StepSeconds(1);
+    }
+    EXPECT_FALSE(engine().QuitRequested());
+    EXPECT_EQ(Get<platform::Animator>("Main Screen").TriggerLog().back(), "show");
+    Tap("Main Screen/Exit");
+    EXPECT_TRUE(engine().QuitRequested());
+}
+
+TEST_F(Menu, CategoryCardsSpellTheirNameAsTheSubLevelTitleDoes) {
+    for (const char* level : {"LETTERS", "NUMBERS", "SHAPES", "COLORS"}) {
+        OpenMenu();
+        TapAndSettle("Main Screen/Play");
+        std::string caption = Get<platform::Text>(std::string("Level Panel/") + level + "/Caption").text;
+        TapAndSettle(std::string("Level Panel/") + level);
+        std::transform(caption.begin(), caption.end(), caption.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        EXPECT_EQ(caption, Get<platform::Text>("Sub Level Panel/Title").text);
+    }
+    EXPECT_NE(Get<platform::Text>("Sub Level Panel/Game 1/Label").text.find("Colors"), std::string::npos);
 }
 
 TEST_F(Menu, BackKeyQuits) {

@@ -7,6 +7,7 @@
 #include "Util/Draggable.h"
 #include "Util/DropTarget.h"
 #include "game_fixture.h"
+#include "platform/camera.h"
 #include "platform/press_area.h"
 #include "platform/sprite_renderer.h"
 
@@ -20,7 +21,7 @@ using platform::Vec3;
 // can land a piece exactly on an edge.
 constexpr float kPixel = 1.0f / 128;
 constexpr Vec2 kWide{2304, 1280};    // a little wider than 16:9: half-width 9
-constexpr Vec2 kNarrow{1664, 1280};  // about 4:3: half-width 6.5
+constexpr Vec2 kNarrow{1792, 1280};  // between 4:3 and 16:9, in the tablet layout: half-width 7
 constexpr Vec2 k16by9{1920, 1080};   // half-width 8.89
 constexpr Draggable::Bounds kLetterBox{{-7.8f, -3.2f}, {7.8f, 3.2f}};
 constexpr Draggable::Bounds kWordBox{{-8.3f, -3.5f}, {8.3f, 4.8f}};
@@ -30,6 +31,11 @@ protected:
     // A pressable piece on a fresh engine of that screen, drawn `width` units wide (and 1 high).
     Draggable& MakePiece(Vec2 screen, Draggable::Bounds bounds, Vec3 at, float width = 1) {
         MakeEngine(screen, "");
+        // A screen narrower than 16:9 stands for a tablet here: its 4:3 layout shows the narrower field (a
+        // 16:9 layout would show all of its field between bars, and nothing would need closing in).
+        if (screen.x / screen.y < platform::Camera::kWideAspect) {
+            engine().MainCamera().SetLayoutAspect(platform::Camera::kTabletAspect);
+        }
         picture_.width = static_cast<int>(width * picture_.pixelsPerUnit);
         picture_.height = static_cast<int>(picture_.pixelsPerUnit);
         platform::SceneObject& piece = engine().CreateObject("Piece");
@@ -84,11 +90,11 @@ TEST_F(DraggableTest, FollowsWithItsGrabOffsetOnlyStrictlyInsideTheBoundsOfThisS
         {"a box higher than it is low: its top", kWide, kWordBox, 1, {0, nearTop, 0}, {0, 1}, false},
         {"just below its top", kWide, kWordBox, 1, {0, nearTop, 0}, {0, 1 - kPixel}, true},
         {"its bottom", kWide, kWordBox, 1, {0, -2.5f, 0}, {0, -1}, false},
-        // About 4:3, half-width 6.5: a piece 1 wide keeps its centre strictly inside ±6.0.
-        {"narrow: to the visible side", kNarrow, kLetterBox, 1, {5, 0, 0}, {1, 0}, false},
-        {"narrow: just inside it", kNarrow, kLetterBox, 1, {5, 0, 0}, {1 - kPixel, 0}, true},
-        {"narrow: the left side", kNarrow, kLetterBox, 1, {-5, 0, 0}, {-1, 0}, false},
-        {"narrow: a wider piece, a nearer side", kNarrow, kLetterBox, 3, {4, 0, 0}, {1, 0}, false},
+        // Half-width 7: a piece 1 wide keeps its centre strictly inside ±6.5.
+        {"narrow: to the visible side", kNarrow, kLetterBox, 1, {5.5f, 0, 0}, {1, 0}, false},
+        {"narrow: just inside it", kNarrow, kLetterBox, 1, {5.5f, 0, 0}, {1 - kPixel, 0}, true},
+        {"narrow: the left side", kNarrow, kLetterBox, 1, {-5.5f, 0, 0}, {-1, 0}, false},
+        {"narrow: a wider piece, a nearer side", kNarrow, kLetterBox, 3, {4.5f, 0, 0}, {1, 0}, false},
         {"narrow: top and bottom stay", kNarrow, kLetterBox, 1, {0, nearY, 0}, {0, 1 - kPixel}, true},
         {"narrow: a box inside the screen stays", kNarrow, {{-3, -3}, {3, 3}}, 1, {2, 0, 0}, {1, 0}, false},
     };
