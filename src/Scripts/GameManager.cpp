@@ -10,6 +10,15 @@ constexpr std::array<std::string_view, 8> kLevelNames = {
     "LETTERS", "NUMBERS", "SHAPES", "COLORS", "SIMILLAR_OBJECTS", "ANIMALS", "PUZZLE", "WORDS",
 };
 
+// The Scenes enumerators of the mini-games: the first four categories by sub-level, then one each.
+constexpr std::array<std::array<std::string_view, 3>, 4> kSubLevelNames = {{
+    {"LETTER_1", "LETTER_2", "LETTER_3"},
+    {"NUMBER_1", "NUMBER_2", "NUMBER_3"},
+    {"SHAPE_1", "SHAPE_2", "SHAPE_3"},
+    {"COLOR_1", "COLOR_2", "COLOR_3"},
+}};
+constexpr std::array<std::string_view, 4> kOneGameNames = {"SAME_OBJECTS", "ANIMALS", "PUZZLE", "WORDS"};
+
 int Index(GameManager::Scenes scene) {
     return static_cast<int>(scene);
 }
@@ -57,6 +66,41 @@ int GameManager::GetNextLevel() {
             return Index(S::LETTER_1);
     }
     return Index(S::MENU);  // a value outside the eight categories
+}
+
+std::vector<GameManager::MiniGame> GameManager::Cycle() {
+    const Level level = _level;
+    const int subLevel = _subLevel;
+    const MiniGame first{Level::LETTERS, 1, Scenes::LETTER_1};
+    std::vector<MiniGame> games{first};
+    _level = first.level;
+    _subLevel = first.subLevel;
+    constexpr int kLongerThanAnyCycle = 64;
+    for (int step = 0; step < kLongerThanAnyCycle; ++step) {
+        const auto scene = static_cast<Scenes>(GetNextLevel());
+        if (_level == first.level && _subLevel == first.subLevel) break;
+        games.push_back({_level, HasSubLevels(_level) ? _subLevel : 0, scene});
+    }
+    _level = level;
+    _subLevel = subLevel;
+    return games;
+}
+
+std::string_view GameManager::CatalogueName(const MiniGame& game) {
+    const auto level = static_cast<std::size_t>(game.level);
+    if (HasSubLevels(game.level)) {
+        if (game.subLevel < 1 || game.subLevel > 3) return {};
+        return kSubLevelNames[level][static_cast<std::size_t>(game.subLevel - 1)];
+    }
+    const std::size_t one = level - kSubLevelNames.size();
+    return one < kOneGameNames.size() ? kOneGameNames[one] : std::string_view{};
+}
+
+int GameManager::Choose(const MiniGame& game) {
+    _level = game.level;
+    // The one-game categories leave the sub-level as it was, as the menu does.
+    if (HasSubLevels(game.level)) _subLevel = game.subLevel;
+    return Index(game.scene);
 }
 
 void GameManager::ToggleMute(platform::AudioMixer& audio) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class AudioMixer;
@@ -52,11 +53,28 @@ public:
     inline static Level _level = Level::LETTERS;
     inline static int _subLevel = 0;  // 1-based within the first four categories
 
+    // One mini-game as the state names it: its category, its number within (1 … 3 in the first four
+    // categories, 0 in the others) and its scene.
+    struct MiniGame {
+        Level level;
+        int subLevel;
+        Scenes scene;
+    };
+
     // Advances the state to the mini-game after the current one and returns its scene index (the menu's
     // when the state names no mini-game). Loads nothing.
     static int GetNextLevel();
     // Flips isMuted; the listener volume becomes 0 when muted and 1 when not.
     static void ToggleMute(platform::AudioMixer& audio);
+
+    // The sixteen mini-games in cycle order, from the first; walks GetNextLevel and restores the state.
+    static std::vector<MiniGame> Cycle();
+    // The mini-game's catalogue name: its Scenes enumerator ("LETTER_1", "COLOR_2", "SAME_OBJECTS" …).
+    static std::string_view CatalogueName(const MiniGame& game);
+    // Makes `game` the current state, as the menu does when a child opens it; returns its scene index.
+    static int Choose(const MiniGame& game);
+    // True for the four categories whose mini-games are chosen on a sub-level panel.
+    static bool HasSubLevels(Level level) { return static_cast<int>(level) < 4; }
 
     // The category named exactly (upper case) `name`, if there is one.
     static std::optional<Level> ParseLevel(std::string_view name);

@@ -84,6 +84,15 @@ void AddOptions(CLI::App& cli, AppOptions& options) {
     cli.add_option("--data-dir", options.dataDir, "Folder of the saved progress")->type_name("DIR");
     cli.add_option("--assets", options.assetsDir, "Folder of the baked assets")->type_name("DIR");
     cli.add_option("--scene", options.scene, "Open this scene instead of scene 0")->type_name("NAME|INDEX");
+    cli.add_option("--start", options.start,
+                   "Open this mini-game directly, by its menu title (\"Balloon Pop\") or catalogue name "
+                   "(COLOR_2); Next goes on from there")
+        ->type_name("GAME")
+        ->excludes(cli.get_option("--scene"));
+    cli.add_flag("--kiosk", options.kiosk,
+                 "Child-proof: fullscreen; only holding the menu's exit control for 3 seconds quits");
+    cli.add_flag("--mute", options.mute, "Start with the sound off");
+    cli.footer(cli.get_footer() + "\nF11 toggles fullscreen while the game runs, in every mode.");
 }
 
 platform::EngineOptions ToEngineOptions(const AppOptions& options) {
@@ -94,6 +103,7 @@ platform::EngineOptions ToEngineOptions(const AppOptions& options) {
     engine.deviceModel =
         options.deviceModel.empty() && options.tablet ? std::string(kTabletModel) : options.deviceModel;
     engine.printLevel = platform::ParseLogLevel(options.logLevel).value_or(platform::LogLevel::Warning);
+    engine.kiosk = options.kiosk;
     return engine;
 }
 

@@ -31,6 +31,9 @@ struct AppOptions {
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;  // empty: platform::DefaultAssetsDir()
     std::string scene;                // --scene: a scene name or index; empty: scene 0
+    std::string start;                // --start: a mini-game's menu title or catalogue name
+    bool kiosk = false;               // child-proof: fullscreen, no quitting but through the exit gate
+    bool mute = false;                // start with the sound off
 };
 
 // Checks of numbers on the command line, with the rules and reasons scripts use (platform/number_rules.h):

@@ -5,7 +5,9 @@
 #include <ostream>
 #include <tuple>
 
+#include "GameManager.h"
 #include "content/scenes.h"
+#include "content/start_game.h"
 #include "platform/sdl_backend.h"
 
 namespace app {
@@ -37,8 +39,10 @@ std::unique_ptr<platform::HeadlessBackend> MakeHeadlessBackend(const AppOptions&
 std::unique_ptr<platform::Backend> MakeWindowBackend(const AppOptions& options, std::string& error) {
     platform::SdlBackendOptions window;
     window.tablet = options.tablet;
-    window.fullscreen = options.fullscreen;
+    window.fullscreen = options.fullscreen || options.kiosk;
     if (options.windowSize) std::tie(window.width, window.height) = *options.windowSize;
+    // A kiosk session ignores Quit; a signal from the system (shutdown) or a terminal still ends it.
+    window.signalsQuit = !options.kiosk;
     window.software = options.software;
     // Without this SDL would first try, and fail, to reach a display it has not got.
     window.offscreen =
@@ -56,10 +60,22 @@ std::unique_ptr<platform::Engine> MakeEngine(const AppOptions& options,
                                              std::unique_ptr<platform::Backend> backend) {
     auto engine = std::make_unique<platform::Engine>(ToEngineOptions(options), std::move(backend));
     content::RegisterScenes(*engine);
+    engine->GetLog().Info("assets folder: " + engine->Options().assetsDir.string());
+    // The same switch as the sound buttons', so they show it.
+    if (options.mute && !GameManager::isMuted) GameManager::ToggleMute(engine->Audio());
     return engine;
 }
 
 std::optional<int> StartScene(platform::Engine& engine, const AppOptions& options) {
+    if (!options.start.empty()) {
+        // As the menu opens it, so Next goes on through the cycle from there.
+        const auto game = content::FindStartGame(options.start);
+        if (!game) return std::nullopt;
+        const int scene = GameManager::Choose(game->game);
+        engine.GetLog().Info("start: \"" + game->title + "\" (" + game->name + "), scene " +
+                             std::to_string(scene));
+        return scene;
+    }
     const std::string& name = options.scene.empty() ? std::string("0") : options.scene;
     int index = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);

@@ -18,13 +18,15 @@ namespace app {
 bool CheckAssets(const AppOptions& options, std::ostream& err);
 // --dt frames on a 1920 × 1080 screen, 1440 × 1080 with --tablet.
 std::unique_ptr<platform::HeadlessBackend> MakeHeadlessBackend(const AppOptions& options);
-// The window: 1280 × 720 (4:3 with --tablet), resizable, --fullscreen, --software; offscreen when a
+// The window: 1280 × 720 (4:3 with --tablet) or --window's size, resizable, --fullscreen (or --kiosk),
+// --software; offscreen when a
 // screenshot is asked for and there is no display. Null, with the reason in `error`, if SDL cannot open it.
 std::unique_ptr<platform::Backend> MakeWindowBackend(const AppOptions& options, std::string& error);
-// An engine with the command line's options on `backend`, every scene registered.
+// An engine with the command line's options on `backend`, every scene registered, muted with --mute.
 std::unique_ptr<platform::Engine> MakeEngine(const AppOptions& options,
                                              std::unique_ptr<platform::Backend> backend);
-// The scene to open: the one --scene names (an index or a name), else 0; nullopt if it is not registered.
+// The scene to open: --start's mini-game (its state chosen as the menu would), the one --scene names
+// (an index or a name), else 0; nullopt if it is not registered.
 std::optional<int> StartScene(platform::Engine& engine, const AppOptions& options);
 // A running game: the engine and, in a window, the audio device that pulls from its mixer.
 struct Game {

@@ -4,6 +4,7 @@
 
 #include "app_mode.h"
 #include "command_line.h"
+#include "content/start_game.h"
 #include "engine_setup.h"
 #include "play_mode.h"
 
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
         std::cerr << "playroom: screenshots need a window; run without --headless\n";
         return kUsageError;
     }
+    // The robot, the monkey and scripts choose their own first scene.
+    if (chosen && !options.start.empty())
+        return Usage(cli, "--start and " + chosen->name + " do not go together");
+    if (!options.start.empty() && !content::CheckStartGame(options.start, std::cerr)) return kUsageError;
     if (!app::CheckAssets(options, std::cerr)) return 1;
     return chosen ? chosen->run(options) : app::RunPlay(options);
 }

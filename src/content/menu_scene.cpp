@@ -1,10 +1,14 @@
 // Scene 1, "TitleScene": the main screen (arc title, slideshow, play, sound, exit), the eight
 // categories and the three mini-games of a category.
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 
 #include "UI/CurvedText.h"
+#include "UI/ExitGate.h"
 #include "UI/Showcase.h"
 #include "UI/UIManager.h"
 #include "content/art.h"
@@ -54,6 +58,25 @@ void SlideshowAnimations(SceneObject& slide) {
                      clips::Together("enter", {clips::SlideIn({120, 0}, 0.5f), clips::FadeIn(0.5f)}));
 }
 
+// The kiosk session's way out on the exit control: twelve marks around it that light up, clockwise
+// from the top, while a grown-up holds it (ExitGate).
+void AddExitGate(Engine& engine, Button& exit) {
+    constexpr int kMarks = 12;
+    constexpr float kRadius = 90, kMarkSize = 26;  // close enough to stay on screen in a corner
+    auto& gate = exit.Object().AddComponent<ExitGate>();
+    gate.control = &exit;
+    for (int i = 0; i < kMarks; ++i) {
+        const float angle = std::numbers::pi_v<float> * (0.5f - 2.0f * static_cast<float>(i) / kMarks);
+        Image& mark =
+            UiImage(exit.Object(), "Gate Mark " + std::to_string(i + 1),
+                    RectDef::At(anchor::kCenter, {kRadius * std::cos(angle), kRadius * std::sin(angle)},
+                                {kMarkSize, kMarkSize}),
+                    Art(engine, "Sprites/effects", "star"), Color::FromBytes(255, 214, 64));
+        mark.Object().SetActive(false);
+        gate.marks.push_back(&mark);
+    }
+}
+
 // Under the slide: shows the slide's picture while the slide is fully drawn, and keeps the previous
 // picture while a new slide is still fading in over it.
 class SlideUnderlay : public Component {
@@ -101,12 +124,13 @@ void BuildMainScreen(Engine& engine, SceneObject& screen, UIManager& menu, Audio
         clicks);
     // Bottom left, where no back control of the other two screens sits: taps on the back controls'
     // corner never reach it.
-    UiButton(
+    Button& exit = UiButton(
         screen, "Exit", RectDef::At(anchor::kBottomLeft, {110, 105}, {150, 150}), Icon(engine, "exit"),
         [ui] {
             if (ui) ui->ExitApp();
         },
         clicks);
+    AddExitGate(engine, exit);
 }
 
 void BuildCategories(Engine& engine, SceneObject& panel, UIManager& menu, AudioSource* clicks) {
@@ -163,6 +187,11 @@ void BuildSubLevels(Engine& engine, SceneObject& panel, UIManager& menu, AudioSo
 }
 
 }  // namespace
+
+std::string_view MenuCategoryCaption(std::string_view level) {
+    const auto category = std::ranges::find(kCategories, level, &Category::level);
+    return category == kCategories.end() ? std::string_view{} : category->caption;
+}
 
 void BuildMenuScene(Engine& engine) {
     Background(engine, "menu");

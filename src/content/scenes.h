@@ -1,6 +1,8 @@
 // The game's scene list: every scene index the game loads, and the test scenes reachable with --scene.
 #pragma once
 
+#include <string_view>
+
 namespace platform {
 class Engine;
 }
@@ -13,6 +15,10 @@ inline constexpr int kSampleLevelScene = 14;  // "SampleLevel": the lifecycle on
 // Registers the start-up scene (0), the menu (1, "TitleScene"), the mini-game scenes (2 … 13: the
 // built ones from game_scenes.h, a placeholder for the others), the sample level and the sandbox.
 void RegisterScenes(platform::Engine& engine);
+
+// The caption on the menu's card of the category named `level` ("LETTERS" -> "Letters", "SIMILLAR_OBJECTS"
+// -> "Pairs"); empty for a name that is no category.
+std::string_view MenuCategoryCaption(std::string_view level);
 
 // Scene builders, one per file (the mini-games' are listed in game_scenes.cpp).
 void BuildStartupScene(platform::Engine& engine);

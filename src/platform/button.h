@@ -42,6 +42,8 @@ public:
     bool Click();
     // True while a press on this button is held.
     bool IsHeld() const { return held_; }
+    // True while a press on this button is held with the pointer over it.
+    bool IsHeldOver() const { return held_ && heldOver_; }
     // The tint the state puts on the image of this object: normal, pressed (held over) or disabled.
     Color StateTint() const;
 

@@ -231,7 +231,12 @@ void Engine::Step() {
     injected_.clear();
     input_.BeginFrame(events);
     camera_.SetScreenSize(backend_->ScreenSize());
-    if (input_.QuitRequested()) quit_ = true;
+    if (input_.QuitRequested()) {
+        if (options_.kiosk)
+            log_.Info("kiosk: the window's close request is ignored");
+        else
+            quit_ = true;
+    }
 
     RunStarts();
     contacts_->Step(*this);

@@ -102,7 +102,7 @@ public:
     // ---- frame loop
     // Runs one frame (the order above).
     void Step();
-    // Runs frames until Quit (or the window closes), pacing them with the backend.
+    // Runs frames until Quit (or the window closes, except in a kiosk session), pacing them with the backend.
     void Run();
     // Ends Run after the current frame.
     void Quit() { quit_ = true; }

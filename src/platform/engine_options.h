@@ -15,9 +15,11 @@ struct EngineOptions {
     std::uint64_t seed = 1;           // random numbers
     std::string deviceModel;          // answers the tablet test
     LogLevel printLevel = LogLevel::Warning;
+    bool kiosk = false;  // child-proof: closing the window ends nothing; the game guards its own exits
 };
 
-// The assets folder to use when none is given: the build's, else the installed share folder.
+// The assets folder to use when none is given: share/playroom beside the program's bin folder when it
+// is installed, else the build's; if neither is there, the install's share folder (for the message).
 std::filesystem::path DefaultAssetsDir();
 
 }  // namespace platform

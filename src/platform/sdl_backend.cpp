@@ -304,6 +304,7 @@ void RunOnThreads(std::size_t helpers, const std::function<void()>& work) {
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlBackendOptions& options, std::string& error) {
     error.clear();
+    if (!options.signalsQuit) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!StartVideo(options.offscreen, error)) {
         error = "no video: " + error;
         return nullptr;
@@ -418,6 +419,7 @@ std::vector<InputEvent> SdlBackend::PollEvents() {
                                       e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
                     events.push_back({InputEvent::Kind::BackKey, {}});
                 }
+                if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) ToggleFullscreen();
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -475,6 +477,17 @@ std::vector<InputEvent> SdlBackend::PollEvents() {
         }
     }
     return events;
+}
+
+bool SdlBackend::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlBackend::ToggleFullscreen() {
+    // The window's size event that follows refreshes the screen size and asks for a redraw.
+    SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    RefreshScreenSize();
+    redraw_ = true;
 }
 
 void SdlBackend::Present(const DrawList& list) {

@@ -6,8 +6,9 @@
 //   PollEvents        the screen size from the renderer's output size; mouse button 1 and the first touch
 //   finger are the pointer (SDL's mouse events made
 //                     from touches are dropped, so a tap counts once); Escape and the Android back key are
-//                     the back key; closing the window is Quit; exposing or resizing the window, or losing
-//                     its textures, asks for a redraw; losing focus while held releases the pointer
+//                     the back key; F11 toggles fullscreen; closing the window is Quit; exposing or
+//                     resizing the window, or losing its textures, asks for a redraw; losing focus while
+//                     held releases the pointer
 //   Present           only when the list changed (renderer.h): clear, draw, show
 //   WaitForNextFrame  after a present with vsync: nothing, the present waited for the display (but never
 //                     less than 1/240 s a frame, for drivers that ignore vsync); otherwise sleeps to the
@@ -56,6 +57,7 @@ struct SdlBackendOptions {
     bool software = false;    // SDL's software renderer, never OpenGL (--software)
     bool offscreen = false;   // no visible window: SDL's offscreen (else dummy) video driver
     bool vsync = true;        // with the GPU renderer
+    bool signalsQuit = true;  // Ctrl+C and SIGTERM become Quit; false: they end the process as usual
     std::string title = "Playroom";
 };
 
@@ -91,6 +93,9 @@ public:
     const std::string& RendererName() const { return rendererName_; }
     bool IsSoftware() const { return software_; }
     bool HasVsync() const { return vsync_; }
+    // Desktop fullscreen (--fullscreen, or toggled by F11).
+    bool IsFullscreen() const;
+    void ToggleFullscreen();
 
 private:
     struct CachedTexture {

@@ -45,6 +45,8 @@ public:
             pointer_.Wait(random_.Range(1, 40));
             if (engine_.QuitRequested()) {
                 // The exit control or the back key in the menu: the child starts the game again.
+                // A kiosk session is one a child cannot leave.
+                if (engine_.Options().kiosk) Violation("the game quit in a kiosk session");
                 Note("quit");
                 engine_.CancelQuit();
                 engine_.Scenes().LoadScene(options_.stayInScene.value_or(kStartupScene));

@@ -4,7 +4,8 @@
 //   - the start-up scene and the menu never run with the time scale at 0;
 //   - no button on screen stays non-interactable longer than the longest disabling wait (5 s), unless it
 //     is greyed on purpose (Button::staysDisabled);
-//   - the number of objects stays bounded (no leak of clones).
+//   - the number of objects stays bounded (no leak of clones);
+//   - in a kiosk session (EngineOptions::kiosk) the game never quits.
 #pragma once
 
 #include <cstdint>

@@ -41,9 +41,10 @@ protected:
         std::filesystem::remove_all(dataDir_);
     }
 
-    // A new engine (the game state stays: it is process-wide), e.g. for a tablet or on other assets.
+    // A new engine (the game state stays: it is process-wide), e.g. for a tablet, on other assets or for
+    // a kiosk session.
     void MakeEngine(platform::Vec2 screen, std::string deviceModel,
-                    std::filesystem::path assetsDir = PLAYROOM_TEST_ASSETS_DIR) {
+                    std::filesystem::path assetsDir = PLAYROOM_TEST_ASSETS_DIR, bool kiosk = false) {
         auto backend = std::make_unique<platform::HeadlessBackend>(1.0 / 60, screen);
         backend_ = backend.get();
         platform::EngineOptions options;
@@ -52,6 +53,7 @@ protected:
         options.deviceModel = std::move(deviceModel);
         options.printLevel = platform::LogLevel::Error;
         engine_.reset();  // one engine at a time holds the data folder
+        options.kiosk = kiosk;
         engine_ = std::make_unique<platform::Engine>(options, std::move(backend));
         content::RegisterScenes(*engine_);
     }
@@ -98,6 +100,26 @@ protected:
         Queue(platform::InputEvent::Kind::PointerUp, world);
         Step();
     }
+    // Presses on a UI element or world object and holds; Release lets go where the pointer is.
+    void Press(const std::string& address) {
+        pointer_ = Centre(At(address));
+        Queue(platform::InputEvent::Kind::PointerDown, pointer_);
+        Step();
+    }
+    void MoveTo(platform::Vec2 world) {
+        pointer_ = world;
+        Queue(platform::InputEvent::Kind::PointerMove, world);
+        Step();
+    }
+    void Release() {
+        Queue(platform::InputEvent::Kind::PointerUp, pointer_);
+        Step();
+    }
+    // The window's close button (or a closing shortcut the desktop turns into it).
+    void CloseWindow() {
+        backend_->Queue({platform::InputEvent::Kind::Quit, {}});
+        Step();
+    }
     void BackKey() {
         backend_->Queue({platform::InputEvent::Kind::BackKey, {}});
         Step();
@@ -128,6 +150,7 @@ private:
     }
 
     static inline int instances_ = 0;
+    platform::Vec2 pointer_{};
     std::filesystem::path dataDir_;
     platform::HeadlessBackend* backend_ = nullptr;
     std::unique_ptr<platform::Engine> engine_;

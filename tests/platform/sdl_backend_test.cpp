@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include <SDL.h>
+
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -115,6 +117,32 @@ TEST_P(SdlBackendTest, OpensWithTheSoftwareRendererAndTheAskedSize) {
     std::string error;
     EXPECT_FALSE(backend->SaveScreenshot(dir_ / "early.png", error));
     EXPECT_NE(error.find("no frame"), std::string::npos) << error;
+}
+
+// A key press as SDL's keyboard reports it.
+void PressKey(SDL_Scancode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = key;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(key);
+    SDL_PushEvent(&event);
+}
+
+TEST_P(SdlBackendTest, F11TogglesFullscreenAndIsNoBackKey) {
+    auto backend = Open();
+    ASSERT_TRUE(backend);
+    ASSERT_FALSE(backend->IsFullscreen());
+    PressKey(SDL_SCANCODE_F11);
+    EXPECT_THAT(backend->PollEvents(), ::testing::IsEmpty());
+    EXPECT_TRUE(backend->IsFullscreen());
+    PressKey(SDL_SCANCODE_F11);
+    backend->PollEvents();
+    EXPECT_FALSE(backend->IsFullscreen());
+    PressKey(SDL_SCANCODE_ESCAPE);
+    const auto events = backend->PollEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, InputEvent::Kind::BackKey);
+    EXPECT_FALSE(backend->IsFullscreen());
 }
 
 TEST_P(SdlBackendTest, DrawsPlainAndBlendedQuadsWithYUp) {

@@ -77,4 +77,27 @@ TEST_F(MonkeyChecks, LeavesAButtonGreyedOnPurposeAlone) {
     EXPECT_TRUE(report.violations.empty()) << report.Summary();
 }
 
+TEST_F(MonkeyChecks, InAKioskSessionTheMonkeyNeverGetsOut) {
+    MakeEngine({1920, 1080}, "", PLAYROOM_TEST_ASSETS_DIR, true);
+    Open(kMenuScene);
+    const auto report = Run(600);
+    EXPECT_TRUE(report.violations.empty()) << report.Summary();
+    EXPECT_FALSE(report.kinds.contains("quit")) << report.Summary();
+    EXPECT_GT(report.kinds.at("back"), 0);
+    EXPECT_GT(report.kinds.at("click"), 0);
+}
+
+TEST_F(MonkeyChecks, ReportsAQuitInAKioskSession) {
+    MakeEngine({1920, 1080}, "", PLAYROOM_TEST_ASSETS_DIR, true);
+    Open(kMenuScene);
+    robot::MonkeyOptions options;
+    options.events = 3;
+    const auto report = robot::RunMonkey(engine(), options, [this] {
+        Step();
+        engine().Quit();
+    });
+    ASSERT_FALSE(report.violations.empty());
+    EXPECT_NE(report.violations.front().find("quit in a kiosk session"), std::string::npos);
+}
+
 }  // namespace

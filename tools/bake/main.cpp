@@ -3,6 +3,7 @@
 //   bake --contact-sheet FILE.png [--out DIR]   the same (or sprites only, into a temporary folder), then
 //                                          pages FILE.png, FILE-2.png, ... showing every sprite
 //   bake --catalogue                       prints the catalogue as a Markdown table (for docs/assets.md)
+//   bake --icons DIR                       the desktop icon into DIR/hicolor (PNG sizes and scalable SVG)
 // Exit codes: 0 done, 1 the bake failed (one line on stderr says why), 2 bad usage.
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -18,6 +19,7 @@
 
 #include "audio/bake_audio.h"
 #include "bake.h"
+#include "icon.h"
 
 namespace {
 
@@ -53,13 +55,14 @@ void PrintCatalogue(const std::vector<bake::Entry>& entries) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Bakes every sprite and sound clip of Playroom into an assets folder."};
-    std::string out, sheet;
+    std::string out, sheet, icons;
     bool catalogue = false;
     int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     app.add_option("--out", out, "assets folder to bake into (sprites/, audio/, .baked)");
     app.add_option("--contact-sheet", sheet,
                    "draw every sprite with its path and name into FILE.png (and FILE-2.png, ...)");
     app.add_flag("--catalogue", catalogue, "print the sprite catalogue as a Markdown table");
+    app.add_option("--icons", icons, "icon folder to write the desktop icon into (hicolor/...)");
     app.add_option("--threads", threads, "worker threads (output does not depend on it)")
         ->check(CLI::Range(1, 64));
     try {
@@ -68,20 +71,25 @@ int main(int argc, char** argv) {
         const int rc = app.exit(e);
         return rc == 0 ? 0 : 2;
     }
-    if (out.empty() && sheet.empty() && !catalogue) {
-        std::cerr << "bake: nothing to do: give --out DIR, --contact-sheet FILE.png or --catalogue\n";
+    if (out.empty() && sheet.empty() && !catalogue && icons.empty()) {
+        std::cerr
+            << "bake: nothing to do: give --out DIR, --contact-sheet FILE.png, --catalogue or --icons DIR\n";
         return 2;
     }
     const std::vector<bake::Entry> entries = bake::Catalogue();
     if (catalogue) {
         PrintCatalogue(entries);
-        if (out.empty() && sheet.empty()) return 0;
+        if (out.empty() && sheet.empty() && icons.empty()) return 0;
     }
 
     Libraries libraries;
     if (!libraries.ok) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
-    bake::Fonts fonts;
     std::string error;
+    if (!icons.empty()) {
+        if (!bake::BakeIcons(icons, error)) return Fail("icons: " + error);
+        if (out.empty() && sheet.empty()) return 0;
+    }
+    bake::Fonts fonts;
     if (!fonts.Open(error)) return Fail(error);
     bake::Context ctx{fonts};
 

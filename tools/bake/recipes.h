@@ -83,6 +83,9 @@ Sprite Hand(Context& ctx);
 Sprite CategoryTile(Context& ctx, std::string_view level);
 
 // --- play things (things.cpp) ---
+// A balloon in a 100 x 200 box of `svg` units (body at the top, the string down to the bottom); its
+// gradient is named `gradientId`, so one document can carry several.
+void AddBalloon(Svg& svg, Color color, std::string_view gradientId);
 Sprite Balloon(Color color, double units);
 Sprite Bubble();
 Sprite BubblePop();

@@ -26,10 +26,9 @@ void PivotAt(Sprite& sprite, double x, double y, int pad) {
     sprite.pivotY = 1.0 - (y + pad) / sprite.image.Height();
 }
 
-Sprite Balloon(Color color, double units) {
-    // View box 100 x 200: body from y 4 to 122, knot, then the string; the pivot is the body's centre.
-    Svg svg(100, 200);
-    svg.RadialGradient("body", color.Lighter(0.5f), color.Lighter(-0.04f), 0.36, 0.3, 0.72);
+void AddBalloon(Svg& svg, Color color, std::string_view gradientId) {
+    const std::string id(gradientId);
+    svg.RadialGradient(id, color.Lighter(0.5f), color.Lighter(-0.04f), 0.36, 0.3, 0.72);
     const std::string body =
         "M50 4 C 82 4 96 30 96 58 C 96 92 68 118 50 122 C 32 118 4 92 4 58 C 4 30 18 4 50 4 Z";
     svg.Add(
@@ -39,12 +38,18 @@ Sprite Balloon(Color color, double units) {
         Fmt("<path d='M43 126 L57 126 L53 118 L47 118 Z' fill='%' stroke='%' stroke-width='3' "
             "stroke-linejoin='round'/>",
             color.Lighter(-0.25f), color.Lighter(-0.25f)));
-    svg.Add("<path d='" + body + "' fill='url(#body)' stroke='" + color.Lighter(-0.22f).Hex() +
+    svg.Add("<path d='" + body + "' fill='url(#" + id + ")' stroke='" + color.Lighter(-0.22f).Hex() +
             "' stroke-width='1.6'/>");
     svg.Add(
         "<ellipse cx='30' cy='34' rx='10' ry='17' fill='#fff' fill-opacity='0.55' transform='rotate(25 30 "
         "34)'/>");
     svg.Add("<circle cx='24' cy='60' r='4' fill='#fff' fill-opacity='0.45'/>");
+}
+
+Sprite Balloon(Color color, double units) {
+    // View box 100 x 200: body from y 4 to 122, knot, then the string; the pivot is the body's centre.
+    Svg svg(100, 200);
+    AddBalloon(svg, color, "body");
     const int w = Px(units);
     const Image art = Rasterise(svg, w, w * 2);
     return ShadowedWithPivot(art, w * 0.5, w * 2 * 63.0 / 200.0);

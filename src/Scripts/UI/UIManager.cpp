@@ -37,10 +37,6 @@ platform::Animator& AnimatorOf(platform::SceneObject* panel) {
     return *panel->GetComponent<platform::Animator>();
 }
 
-bool HasSubLevels(Level level) {
-    return static_cast<int>(level) < 4;
-}
-
 int OneGameScene(Level level) {
     switch (level) {
         case Level::SIMILLAR_OBJECTS:
@@ -58,6 +54,11 @@ int OneGameScene(Level level) {
 
 }  // namespace
 
+std::string_view UIManager::SubLevelCaption(int level, int subLevel) {
+    if (level < 0 || level >= static_cast<int>(kSubTexts.size()) || subLevel < 1 || subLevel > 3) return {};
+    return kSubTexts[static_cast<std::size_t>(level)][static_cast<std::size_t>(subLevel - 1)];
+}
+
 void UIManager::Start() {
     _soundManager = _soundManagerObj->GetComponent<SoundManager>();
     allBtns = _mainCanvas->Object().GetComponentsInChildren<platform::Button>();
@@ -69,6 +70,8 @@ void UIManager::Update() {
 }
 
 void UIManager::ExitApp() {
+    // In a kiosk session only the exit control's gate (ExitGate) quits: not a tap, not the back key.
+    if (GetEngine().Options().kiosk) return;
     GetEngine().Quit();
 }
 
@@ -103,7 +106,7 @@ void UIManager::ShowSubLevels(std::string_view levelName) {
     }
     GameManager::_level = *level;
     AnimatorOf(_levelPanel).SetTrigger("hide");
-    if (!HasSubLevels(*level)) {
+    if (!GameManager::HasSubLevels(*level)) {
         _loadingPanel->SetActive(true);
         _soundManager->EndSound();
         GetEngine().Scenes().LoadScene(OneGameScene(*level));

@@ -38,6 +38,9 @@ public:
 
     static constexpr float kButtonsWhileLoading = 5.0f;
 
+    // The caption of mini-game `subLevel` (1 … 3) of one of the first four categories; empty otherwise.
+    static std::string_view SubLevelCaption(int level, int subLevel);
+
     void ExitApp();
     void OnToggleSound();
     // From the main screen (false) or back from the sub-level panel (true) to the categories.
