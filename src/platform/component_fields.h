@@ -11,11 +11,10 @@
 
 #include "math.h"
 #include "ref.h"
+#include "scene_object.h"  // the pointer overloads below ask whether a type derives from these
 
 namespace platform {
 
-class SceneObject;
-class Component;
 class Template;
 class AudioClip;
 struct Sprite;
