@@ -42,6 +42,14 @@ void Player::TapLikeAChild(Vec2 at) {
     finger_.Tap(at);
 }
 
+void Player::MakeLikeAChild(const HintMove& move) {
+    if (move.kind == HintMove::Kind::Drag) {
+        DragLikeAChild(move.from, move.to);
+    } else {
+        TapLikeAChild(move.from);
+    }
+}
+
 bool Player::WaitUntil(const std::function<bool()>& done, double timeoutSeconds) {
     const double end = engine_.Time().RealTime() + timeoutSeconds;
     while (!done()) {

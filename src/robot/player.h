@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "UI/HintMove.h"
 #include "platform/math.h"
 #include "platform/random.h"
 #include "robot/pointer.h"
@@ -35,6 +36,8 @@ public:
     void DragLikeAChild(platform::Vec2 from, platform::Vec2 to);
     // Taps after a short thinking pause.
     void TapLikeAChild(platform::Vec2 at);
+    // Makes `move` like a child: a tap or a drag, as above.
+    void MakeLikeAChild(const HintMove& move);
     // Runs frames until `done()` holds or `timeoutSeconds` of real time pass; false on time-out.
     bool WaitUntil(const std::function<bool()>& done, double timeoutSeconds);
     // The level-complete panel is up and its Next control takes taps.
