@@ -49,6 +49,8 @@ struct Game {
     bool praise;             // rounds end with the praise overlay
 };
 
+constexpr double kLevelWithin = 600;  // real seconds for the robot to finish any of these levels
+
 void PrintTo(const Game& game, std::ostream* out) {
     *out << game.name;
 }
@@ -148,8 +150,10 @@ TEST_P(NextMove, IsNoneOffPlayRightInPlayAndChangesNothing) {
 
     // The rest of the level, looking at the move in every frame the level takes none.
     int offPlayFrames = 0, praiseFrames = 0, movesOffPlay = 0;
+    const double giveUpAt = engine().Time().RealTime() + kLevelWithin;
     robot::Player finisher(engine(), 5, /*wrongMoveChance=*/0, [&] {
         Step();
+        if (engine().Time().RealTime() > giveUpAt) engine().Quit();  // a solver stuck on a wrong move
         if (!OffPlay()) return;
         ++offPlayFrames;
         if (At("Letter Complete").ActiveInHierarchy()) ++praiseFrames;
