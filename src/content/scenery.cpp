@@ -15,7 +15,7 @@ using namespace platform;
 
 SceneObject& Background(Engine& engine, std::string_view name) {
     SceneObject& background = engine.CreateObject("Background");
-    const Sprite* sprite = Art(engine, "Sprites/backgrounds", name);
+    const Sprite* sprite = Art(engine, kBackgroundPictures, name);
     auto& renderer = background.AddComponent<SpriteRenderer>(sprite);
     renderer.sortingOrder = -1000;
     if (sprite) {

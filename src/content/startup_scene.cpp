@@ -7,6 +7,7 @@
 // is streamed, not decoded whole.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/audio_library.h"
 #include "platform/engine.h"
 #include "platform/ref.h"
+#include "platform/resources.h"
 #include "platform/sprite_renderer.h"
 #include "platform/video_player.h"
 
@@ -27,6 +29,9 @@ using namespace platform;
 namespace {
 
 constexpr int kLetters = 8;
+constexpr std::string_view kLogoPictures = "Sprites/logo";
+constexpr std::string_view kBackgroundPicture = "logo";  // under the backgrounds'
+constexpr std::string_view kRaysPicture = "rays";
 constexpr float kDropHeight = 7;  // world units above its place a letter starts from
 
 // 0 → 1 with a springy overshoot.
@@ -37,13 +42,22 @@ float BackOut(float t) {
 
 }  // namespace
 
+std::vector<std::filesystem::path> StartupScenePictures(Resources& resources) {
+    std::vector<std::filesystem::path> files;
+    for (const Sprite* sprite : {resources.Load(kBackgroundPictures, kBackgroundPicture),
+                                 resources.Load(kLogoPictures, kRaysPicture)}) {
+        if (sprite) files.push_back(sprite->file);
+    }
+    return files;
+}
+
 void BuildStartupScene(Engine& engine) {
-    Background(engine, "logo");
+    Background(engine, kBackgroundPicture);
     SceneObject& logo = engine.CreateObject("Logo");
     logo.SetLocalPosition({0, 0.3f, 0});
 
     SceneObject& rays = engine.CreateObject("Rays", &logo);
-    rays.AddComponent<SpriteRenderer>(Art(engine, "Sprites/logo", "rays"), Color{1, 1, 1, 0.55f})
+    rays.AddComponent<SpriteRenderer>(Art(engine, kLogoPictures, kRaysPicture), Color{1, 1, 1, 0.55f})
         .sortingOrder = -1;
     rays.SetLocalScale({1.6f, 1.6f, 1});
 
@@ -51,7 +65,7 @@ void BuildStartupScene(Engine& engine) {
     for (int i = 0; i < kLetters; ++i) {
         SceneObject& letter = engine.CreateObject("Letter " + std::to_string(i + 1), &logo);
         // Each letter's picture is the whole word's frame with the letter in its place.
-        letter.AddComponent<SpriteRenderer>(Art(engine, "Sprites/logo", "letter_" + std::to_string(i + 1)));
+        letter.AddComponent<SpriteRenderer>(Art(engine, kLogoPictures, "letter_" + std::to_string(i + 1)));
         letter.SetLocalPosition({0, kDropHeight, 0});
         letter.SetActive(false);
         letters.emplace_back(&letter);
