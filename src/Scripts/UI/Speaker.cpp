@@ -17,6 +17,7 @@ void Speaker::Say(const vocabulary::SpokenLine& line) {
     Hush();
     if (GameManager::isMuted || voice == nullptr || line.count == 0) return;
     _saying = _lastSaid = line.Text();
+    GetEngine().GetLog().Debug("SAY: " + _saying);
     _speaking = StartRoutine(Speak(line));
 }
 
