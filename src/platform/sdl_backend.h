@@ -77,6 +77,8 @@ public:
     void Present(const DrawList& list) override;
     void WaitForNextFrame() override;
     bool RedrawNeeded() const override { return redraw_; }
+    // The next frame drawn keeps only the sprite textures it shows.
+    void SceneChanged() override { sceneChanged_ = true; }
     // Draws the last presented list again and reads it back, since a presented frame is gone.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
 
@@ -97,6 +99,9 @@ public:
     bool IsFullscreen() const;
     void ToggleFullscreen();
 
+    // Sprite pictures held as textures now: one per picture file, however many objects show it.
+    std::size_t SpriteTextureCount() const;
+
 private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;  // null: the picture could not be loaded (not retried)
@@ -113,6 +118,7 @@ private:
     SDL_Texture* TextureFor(const TextureRef& ref);
     SDL_Texture* Upload(const PixelImage& image);
     void DropUnusedTextures();
+    void DropSpriteTexturesNotIn(const DrawList& list);
     void DropAllTextures();
 
     SDL_Window* window_ = nullptr;
@@ -120,8 +126,9 @@ private:
     std::string videoDriver_, rendererName_;
     bool software_ = false, vsync_ = false;
     Vec2 screen_{};
-    float texturesPixelsPerUnit_ = 0;  // the field density the software textures were shrunk for
+    float texturesPixelsPerUnit_ = 0;  // the field density the sprite textures were decoded at
     bool redraw_ = true;
+    bool sceneChanged_ = false;
 
     // Pointer: the mouse, or the first finger down until it lifts.
     bool mouseDown_ = false, fingerDown_ = false;

@@ -74,13 +74,14 @@ TEST(SpriteIndex, IsWellFormedAndMatchesTheFiles) {
 }
 
 TEST(SpriteIndex, SpritesAreAtTwiceTheDensityOfA1080LineScreen) {
-    // 216 pixels per world unit (10 units of height); backgrounds are 1920 x 1080 at 108 to fill the screen.
+    // 216 pixels per world unit (10 units of height); backgrounds, all soft, are 960 x 540 at 54: they fill
+    // the screen stretched.
     for (const fs::path& file : IndexFiles()) {
         std::ifstream in(file);
         const nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
         const bool backgrounds = file.parent_path().filename() == "backgrounds";
         for (const auto& s : index["sprites"]) {
-            EXPECT_EQ(s["ppu"].get<int>(), backgrounds ? 108 : 216) << file;
+            EXPECT_EQ(s["ppu"].get<int>(), backgrounds ? 54 : 216) << file;
         }
     }
 }
