@@ -1,6 +1,9 @@
 // playroom: parses the command line and hands over to the mode it asks for (play by default).
 #include <CLI/CLI.hpp>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app_mode.h"
 #include "command_line.h"
@@ -18,9 +21,22 @@ int Usage(const CLI::App& cli, const std::string& reason) {
     return kUsageError;
 }
 
+// Pictures and sound clips are large buffers that live for one scene, made on several threads. By
+// default glibc keeps such buffers in per-thread arenas once it has freed the first (it raises its mapping
+// threshold to that size), so each scene left more of the heap behind and a second lap of the games cost
+// more than the first. Large buffers get mappings of their own, returned when freed, and two arenas serve
+// every thread.
+void KeepTheHeapLean() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepTheHeapLean();
     app::AppOptions options;
     CLI::App cli("Playroom: a learning game for young children.", "playroom");
     app::AddOptions(cli, options);

@@ -32,6 +32,8 @@ constexpr std::chrono::nanoseconds kVsyncFloor{4'166'667};    // 240 fps, far ab
 // A texture that no presented frame used for this many presents is dropped (reloaded if needed again).
 constexpr std::uint64_t kKeepPresents = 300;
 constexpr std::uint64_t kSweepEvery = 60;
+// The decoded pictures waiting for their textures, at most (a larger picture alone may pass it).
+constexpr std::size_t kDecodeBudgetBytes = std::size_t{4} << 20;
 
 // ---- opening
 
@@ -561,23 +563,41 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
     }
     if (fresh.empty()) return;
     // Decoding a PNG is pure pixel work, so a scene's pictures decode in parallel; textures are made here,
-    // on the thread that owns the renderer, as each picture is ready, and its pixels go at once: only the
-    // pictures in flight exist outside their textures.
+    // on the thread that owns the renderer, as each picture is ready, and its pixels go at once. Helpers
+    // start a picture only while the pictures in flight stay under a budget (one larger picture alone may
+    // pass it), so a scene's load never holds its pictures twice over.
     std::vector<DecodedSprite> decoded(fresh.size());
     std::atomic<std::size_t> next{0};
     std::mutex mutex;
-    std::condition_variable readyChanged;
+    std::condition_variable changed;
     std::vector<std::size_t> ready;
+    std::size_t bytesInFlight = 0;
     const float screenPixelsPerUnit =
         FieldView::Fit(screen_, list.halfHeight, list.layoutAspect).pixelsPerUnit;
+    auto scaleOf = [&](const Sprite& sprite) { return screenPixelsPerUnit / sprite.pixelsPerUnit; };
+    auto bytesOf = [&](const Sprite& sprite) {
+        const double scale = std::min(1.0, static_cast<double>(scaleOf(sprite)));
+        return static_cast<std::size_t>(4.0 * sprite.width * sprite.height * scale * scale);
+    };
+    const SDL_threadID rendererThread = SDL_ThreadID();
     auto decode = [&] {
         for (std::size_t i = next++; i < fresh.size(); i = next++) {
-            decoded[i] = DecodeAtDensity(*fresh[i], screenPixelsPerUnit / fresh[i]->pixelsPerUnit);
+            {
+                // The renderer's thread never waits here: it is the one that frees the budget.
+                std::unique_lock lock(mutex);
+                if (SDL_ThreadID() != rendererThread) {
+                    changed.wait(lock, [&] {
+                        return bytesInFlight == 0 || bytesInFlight + bytesOf(*fresh[i]) <= kDecodeBudgetBytes;
+                    });
+                }
+                bytesInFlight += bytesOf(*fresh[i]);
+            }
+            decoded[i] = DecodeAtDensity(*fresh[i], scaleOf(*fresh[i]));
             {
                 const std::lock_guard lock(mutex);
                 ready.push_back(i);
             }
-            readyChanged.notify_one();
+            changed.notify_all();
         }
     };
     auto upload = [&] {
@@ -585,7 +605,7 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
             std::size_t i = 0;
             {
                 std::unique_lock lock(mutex);
-                readyChanged.wait(lock, [&] { return !ready.empty(); });
+                changed.wait(lock, [&] { return !ready.empty(); });
                 i = ready.back();
                 ready.pop_back();
             }
@@ -604,6 +624,11 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
                 if (!cached.texture) decoded[i].error = SDL_GetError();
                 decoded[i].image.reset();
             }
+            {
+                const std::lock_guard lock(mutex);
+                bytesInFlight -= bytesOf(*fresh[i]);
+            }
+            changed.notify_all();
             // Once per file: the failed file stays in the cache without a texture.
             if (!cached.texture && log_) {
                 log_->Warning("renderer: picture " + fresh[i]->file.string() + " (sprite \"" +

@@ -23,8 +23,11 @@
 // Drawing: world units to pixels with the camera's centre at the screen's centre and y up, the field
 // fitted as the camera fits it (camera.h: a screen narrower than the layout gets black bars above and
 // below); sprite
-// textures load on first use and are cached by file, run-time images by id; a texture none of the last
-// 300 presented frames used is dropped. The software renderer draws unturned one-colour quads as rectangle
+// textures load on first use and are cached by file (one texture however many objects show a picture),
+// run-time images by id; pictures are decoded at the screen's density (picture_file.h: a denser baked
+// picture is shrunk as it is read) and keep no pixels beside their texture; a texture none of the last
+// 300 presented frames used is dropped, and the first frame of a new scene drops every sprite texture it
+// does not show. The software renderer draws unturned one-colour quads as rectangle
 // copies, which cost it a third of its triangles. Colours are straight (not premultiplied) alpha, the one
 // blending every SDL renderer has; fully transparent texels take their neighbours' colour on upload, so
 // filtered edges do not darken.
