@@ -21,14 +21,11 @@ int Usage(const CLI::App& cli, const std::string& reason) {
     return kUsageError;
 }
 
-// Pictures and sound clips are large buffers that live for one scene, made on several threads. By
-// default glibc keeps such buffers in per-thread arenas once it has freed the first (it raises its mapping
-// threshold to that size), so each scene left more of the heap behind and a second lap of the games cost
-// more than the first. Large buffers get mappings of their own, returned when freed, and two arenas serve
-// every thread.
+// Pictures are decoded on several threads: by default glibc gives each its own arena, whose freed pages
+// stay with the process, so each scene left more of the heap behind and a second lap of the games cost
+// more than the first. Two arenas serve every thread (the SDL window trims the heap at a scene change).
 void KeepTheHeapLean() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_ARENA_MAX, 2);
 #endif
 }

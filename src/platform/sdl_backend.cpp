@@ -16,6 +16,10 @@
 #include <unordered_set>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -649,7 +653,13 @@ void SdlBackend::Draw(const DrawList& list) {
         DropAllTextures();
         texturesPixelsPerUnit_ = view.pixelsPerUnit;
     }
-    if (std::exchange(sceneChanged_, false)) DropSpriteTexturesNotIn(list);
+    if (std::exchange(sceneChanged_, false)) {
+        DropSpriteTexturesNotIn(list);
+#ifdef __GLIBC__
+        // The old scene's pictures and clips leave free pages inside the heap: they go back to the system.
+        malloc_trim(0);
+#endif
+    }
     LoadNewSprites(list);
     const SDL_Color clear{ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b), 255};
     const bool bars = view.size.y < screen_.y;
