@@ -286,29 +286,39 @@ void StretchTo(PixelImage& image, float scale) {
     SDL_FreeSurface(to);
 }
 
-// A baked picture read at `scale` of its size (the screen's density; never enlarged): whole halvings as it
-// is read, the rest (above a half) by filtering. Opaque pictures come back as they are, the others bled.
+// A picture made ready for its texture: its pixels at the screen's density, or why there are none.
 struct DecodedSprite {
     std::optional<PixelImage> image;
     bool opaque = false;
     std::string error;
 };
 
-DecodedSprite DecodeAtDensity(const Sprite& sprite, float scale) {
+// A decoded picture brought to `scale` of its size (never enlarged), and bled unless it is opaque.
+DecodedSprite Finished(PixelImage image, float scale) {
+    if (scale < 0.95f) StretchTo(image, scale);
     DecodedSprite decoded;
-    int shrink = 1;
-    while (scale * static_cast<float>(shrink) <= 0.5f && shrink < (1 << 12)) shrink *= 2;
-    decoded.image = ReadPicture(sprite.file, shrink, decoded.error);
-    if (!decoded.image) return decoded;
-    PixelImage& image = *decoded.image;
-    const float rest = scale * static_cast<float>(shrink);
-    if (rest < 0.95f) StretchTo(image, rest);
     decoded.opaque = IsOpaque(image);
     if (!decoded.opaque) {
         BleedIntoTransparent(reinterpret_cast<Uint8*>(image.rgba.data()), image.width, image.height,
                              image.width * 4);
     }
+    decoded.image = std::move(image);
     return decoded;
+}
+
+// A baked picture read at `scale` of its size (the screen's density; never enlarged): whole halvings as it
+// is read, the rest (above a half) by filtering.
+DecodedSprite DecodeAtDensity(const Sprite& sprite, float scale) {
+    int shrink = 1;
+    while (scale * static_cast<float>(shrink) <= 0.5f && shrink < (1 << 12)) shrink *= 2;
+    std::string error;
+    std::optional<PixelImage> image = ReadPicture(sprite.file, shrink, error);
+    if (!image) {
+        DecodedSprite failed;
+        failed.error = std::move(error);
+        return failed;
+    }
+    return Finished(std::move(*image), scale * static_cast<float>(shrink));
 }
 
 // Runs `work` on `helpers` SDL threads while `meanwhile` runs on this one, until all are done (without a
@@ -334,14 +344,56 @@ void RunOnThreads(std::size_t helpers, const std::function<void()>& work,
 
 // ---- opening and closing
 
+// The first frame's pictures, each decoded on an SDL thread of its own while the window opens (it waits on
+// the display most of that time).
+struct SdlBackend::FirstPictures {
+    struct Picture {
+        std::filesystem::path file;
+        std::optional<PixelImage> image;  // at its baked size: the screen's density is not known yet
+        SDL_Thread* thread = nullptr;
+    };
+    std::vector<Picture> pictures;
+
+    explicit FirstPictures(const std::vector<std::filesystem::path>& files) : pictures(files.size()) {
+        const SDL_ThreadFunction decode = [](void* data) {
+            auto& picture = *static_cast<Picture*>(data);
+            std::string error;  // a picture that fails here is loaded, and reported, as any other
+            picture.image = ReadPicture(picture.file, 1, error);
+            return 0;
+        };
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            pictures[i].file = files[i];
+            pictures[i].thread = SDL_CreateThread(decode, "first picture", &pictures[i]);
+        }
+    }
+    ~FirstPictures() { Wait(); }
+    void Wait() {
+        for (Picture& picture : pictures) {
+            if (picture.thread) SDL_WaitThread(std::exchange(picture.thread, nullptr), nullptr);
+        }
+    }
+    // The decoded picture of `file`, now the caller's; null if it is not one of them or failed.
+    std::optional<PixelImage> Take(const std::filesystem::path& file) {
+        Wait();
+        for (Picture& picture : pictures) {
+            if (picture.file == file) return std::exchange(picture.image, std::nullopt);
+        }
+        return std::nullopt;
+    }
+};
+
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlBackendOptions& options, std::string& error) {
     error.clear();
+    std::unique_ptr<FirstPictures> firstPictures;
+    if (!options.firstPictures.empty())
+        firstPictures = std::make_unique<FirstPictures>(options.firstPictures);
     if (!options.signalsQuit) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!StartVideo(options.offscreen, error)) {
         error = "no video: " + error;
         return nullptr;
     }
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    backend->firstPictures_ = std::move(firstPictures);
     backend->videoDriver_ = SDL_GetCurrentVideoDriver();
     const bool noDisplay = backend->videoDriver_ == "offscreen" || backend->videoDriver_ == "dummy";
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -571,6 +623,11 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
     // start a picture only while the pictures in flight stay under a budget (one larger picture alone may
     // pass it), so a scene's load never holds its pictures twice over.
     std::vector<DecodedSprite> decoded(fresh.size());
+    std::vector<std::optional<PixelImage>> early(fresh.size());  // decoded while the window opened
+    if (firstPictures_) {
+        for (std::size_t i = 0; i < fresh.size(); ++i) early[i] = firstPictures_->Take(fresh[i]->file);
+        firstPictures_.reset();
+    }
     std::atomic<std::size_t> next{0};
     std::mutex mutex;
     std::condition_variable changed;
@@ -596,7 +653,8 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
                 }
                 bytesInFlight += bytesOf(*fresh[i]);
             }
-            decoded[i] = DecodeAtDensity(*fresh[i], scaleOf(*fresh[i]));
+            decoded[i] = early[i] ? Finished(std::move(*early[i]), scaleOf(*fresh[i]))
+                                  : DecodeAtDensity(*fresh[i], scaleOf(*fresh[i]));
             {
                 const std::lock_guard lock(mutex);
                 ready.push_back(i);
