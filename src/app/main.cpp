@@ -1,6 +1,9 @@
 // playroom: parses the command line and hands over to the mode it asks for (play by default).
 #include <CLI/CLI.hpp>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app_mode.h"
 #include "command_line.h"
@@ -18,9 +21,19 @@ int Usage(const CLI::App& cli, const std::string& reason) {
     return kUsageError;
 }
 
+// Pictures are decoded on several threads: by default glibc gives each its own arena, whose freed pages
+// stay with the process, so each scene left more of the heap behind and a second lap of the games cost
+// more than the first. Two arenas serve every thread (the SDL window trims the heap at a scene change).
+void KeepTheHeapLean() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepTheHeapLean();
     app::AppOptions options;
     CLI::App cli("Playroom: a learning game for young children.", "playroom");
     app::AddOptions(cli, options);

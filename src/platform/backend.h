@@ -33,6 +33,8 @@ public:
     // True if the screen must be drawn again even though the list did not change (the window was
     // exposed or resized, or its textures were lost). Cleared by the next Present.
     virtual bool RedrawNeeded() const = 0;
+    // A new scene was built in place of the last one: pictures only the old scene showed can go.
+    virtual void SceneChanged() {}
     // Writes the last presented frame to a PNG file; false, with the reason in `error`, if it cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
 

@@ -219,6 +219,7 @@ void Engine::ReplaceScene(int index) {
     scenes_.Build(index, *this);
     --buildDepth_;
     AwakenPending();
+    backend_->SceneChanged();
 }
 
 // ---- frame loop

@@ -5,17 +5,26 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 #include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "camera.h"
+#include "picture_file.h"
 
 namespace platform {
 
@@ -27,6 +36,8 @@ constexpr std::chrono::nanoseconds kVsyncFloor{4'166'667};    // 240 fps, far ab
 // A texture that no presented frame used for this many presents is dropped (reloaded if needed again).
 constexpr std::uint64_t kKeepPresents = 300;
 constexpr std::uint64_t kSweepEvery = 60;
+// The decoded pictures waiting for their textures, at most (a larger picture alone may pass it).
+constexpr std::size_t kDecodeBudgetBytes = std::size_t{4} << 20;
 
 // ---- opening
 
@@ -205,7 +216,7 @@ std::optional<RectCopy> AsRect(const std::vector<SDL_Vertex>& vertices, const in
 
 // ---- textures
 
-// A texture of a straight-alpha RGBA32 surface (bled in place), filtered linearly.
+// A texture of a straight-alpha RGBA32 surface, filtered linearly.
 SDL_Texture* UploadRgba(SDL_Renderer* renderer, SDL_Surface* rgba) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
     if (!texture) return nullptr;
@@ -214,77 +225,107 @@ SDL_Texture* UploadRgba(SDL_Renderer* renderer, SDL_Surface* rgba) {
     return texture;
 }
 
-// Halves a surface by averaging each 2 × 2 block (odd edges keep their last row or column).
-SDL_Surface* HalveRgba(SDL_Surface* source) {
-    const int w = std::max(1, source->w / 2), h = std::max(1, source->h / 2);
-    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!half) return nullptr;
-    const auto* from = static_cast<const Uint8*>(source->pixels);
-    auto* to = static_cast<Uint8*>(half->pixels);
-    for (int y = 0; y < h; ++y) {
-        const int y0 = std::min(2 * y, source->h - 1), y1 = std::min(2 * y + 1, source->h - 1);
-        for (int x = 0; x < w; ++x) {
-            const int x0 = std::min(2 * x, source->w - 1), x1 = std::min(2 * x + 1, source->w - 1);
-            for (int c = 0; c < 4; ++c) {
-                const int sum = from[y0 * source->pitch + x0 * 4 + c] +
-                                from[y0 * source->pitch + x1 * 4 + c] +
-                                from[y1 * source->pitch + x0 * 4 + c] + from[y1 * source->pitch + x1 * 4 + c];
-                to[y * half->pitch + x * 4 + c] = static_cast<Uint8>((sum + 2) / 4);
-            }
+// A texture of the pixels, or null (SDL's reason in SDL_GetError); the pixels can go once it is made.
+SDL_Texture* TextureOf(SDL_Renderer* renderer, const PixelImage& image) {
+    // SDL only reads the pixels.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = UploadRgba(renderer, surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+// An opaque picture for the software renderer, in the screen's own pixel format, drawn without blending:
+// SDL then copies it (or stretches it, a background baked small) straight onto the screen, with no
+// conversion of every pixel or scratch picture per frame. Made as TextureOf does if SDL cannot.
+SDL_Texture* OpaqueTextureOf(SDL_Renderer* renderer, const PixelImage& image, Uint32 screenFormat) {
+    SDL_Texture* texture = nullptr;
+    if (SDL_BYTESPERPIXEL(screenFormat) == 4 && !SDL_ISPIXELFORMAT_INDEXED(screenFormat) &&
+        !SDL_ISPIXELFORMAT_FOURCC(screenFormat)) {
+        texture =
+            SDL_CreateTexture(renderer, screenFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    }
+    if (texture) {
+        std::vector<std::uint32_t> pixels(image.rgba.size());
+        const int pitch = image.width * 4;
+        if (SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
+                              screenFormat, pixels.data(), pitch) != 0 ||
+            SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch) != 0) {
+            SDL_DestroyTexture(std::exchange(texture, nullptr));
         }
     }
-    return half;
+    if (!texture) texture = TextureOf(renderer, image);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
 }
 
-// True if no pixel of the RGBA32 surface lets anything behind it show through.
-bool IsOpaque(const SDL_Surface* rgba) {
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row =
-            static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            if (row[x * 4 + 3] != 255) return false;
-        }
-    }
-    return true;
+// True if no pixel lets anything behind it show through.
+bool IsOpaque(const PixelImage& image) {
+    return std::all_of(image.rgba.begin(), image.rgba.end(),
+                       [](std::uint32_t p) { return (p >> 24) == 0xFF; });
 }
 
-// The software renderer scales every picture on every frame, and baked sprites are twice as dense as a
-// 1080-line screen: a sprite is shrunk once, at load, to the screen's density (never enlarged).
-SDL_Surface* ToScreenDensity(SDL_Surface* rgba, float scale) {
-    while (rgba && scale <= 0.5f && rgba->w > 1 && rgba->h > 1) {
-        SDL_Surface* half = HalveRgba(rgba);
-        SDL_FreeSurface(rgba);
-        rgba = half;
-        scale *= 2;
-    }
-    if (!rgba || scale >= 0.95f) return rgba;
-    const int w = std::max(1, static_cast<int>(std::lround(rgba->w * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(rgba->h * scale)));
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (scaled && SDL_SoftStretchLinear(rgba, nullptr, scaled, nullptr) == 0) {
-        SDL_FreeSurface(rgba);
-        return scaled;
-    }
-    if (scaled) SDL_FreeSurface(scaled);
-    return rgba;
+// The picture at `scale` of its size, by linear filtering; unchanged if SDL cannot.
+void StretchTo(PixelImage& image, float scale) {
+    PixelImage scaled;
+    scaled.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.width) * scale)));
+    scaled.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.height) * scale)));
+    scaled.rgba.resize(static_cast<std::size_t>(scaled.width) * static_cast<std::size_t>(scaled.height));
+    auto surfaceOf = [](PixelImage& of) {
+        return SDL_CreateRGBSurfaceWithFormatFrom(of.rgba.data(), of.width, of.height, 32, of.width * 4,
+                                                  SDL_PIXELFORMAT_RGBA32);
+    };
+    SDL_Surface* from = surfaceOf(image);
+    SDL_Surface* to = surfaceOf(scaled);
+    if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0) image = std::move(scaled);
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
 }
 
-// The picture in RGBA, or null with the reason in `error` (SDL's errors are per thread: read them here).
-SDL_Surface* LoadRgba(const std::filesystem::path& file, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) {
-        error = IMG_GetError();
-        return nullptr;
+// A picture made ready for its texture: its pixels at the screen's density, or why there are none.
+struct DecodedSprite {
+    std::optional<PixelImage> image;
+    bool opaque = false;
+    std::string error;
+};
+
+// A decoded picture brought to `scale` of its size (never enlarged), and bled unless it is opaque.
+DecodedSprite Finished(PixelImage image, float scale) {
+    if (scale < 0.95f) StretchTo(image, scale);
+    DecodedSprite decoded;
+    decoded.opaque = IsOpaque(image);
+    if (!decoded.opaque) {
+        BleedIntoTransparent(reinterpret_cast<Uint8*>(image.rgba.data()), image.width, image.height,
+                             image.width * 4);
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) error = SDL_GetError();
-    return rgba;
+    decoded.image = std::move(image);
+    return decoded;
 }
 
-// Runs `work` on `helpers` SDL threads and on this one, until all are done. SDL threads, not std::thread:
-// SDL frees what it keeps per thread (its error text) only for threads it started.
-void RunOnThreads(std::size_t helpers, const std::function<void()>& work) {
+// A baked picture read at `scale` of its size (the screen's density; never enlarged): whole halvings as it
+// is read, the rest (above a half) by filtering.
+DecodedSprite DecodeAtDensity(const Sprite& sprite, float scale) {
+    int shrink = 1;
+    while (scale * static_cast<float>(shrink) <= 0.5f && shrink < (1 << 12)) shrink *= 2;
+    std::string error;
+    std::optional<PixelImage> image = ReadPicture(sprite.file, shrink, error);
+    if (!image) {
+        DecodedSprite failed;
+        failed.error = std::move(error);
+        return failed;
+    }
+    return Finished(std::move(*image), scale * static_cast<float>(shrink));
+}
+
+// Runs `work` on `helpers` SDL threads while `meanwhile` runs on this one, until all are done (without a
+// helper, `work` runs here first). SDL threads, not std::thread: SDL frees what it keeps per thread (its
+// error text) only for threads it started.
+void RunOnThreads(std::size_t helpers, const std::function<void()>& work,
+                  const std::function<void()>& meanwhile) {
     const SDL_ThreadFunction run = [](void* data) {
         (*static_cast<const std::function<void()>*>(data))();
         return 0;
@@ -292,9 +333,10 @@ void RunOnThreads(std::size_t helpers, const std::function<void()>& work) {
     std::vector<SDL_Thread*> threads;
     for (std::size_t i = 0; i < helpers; ++i) {
         SDL_Thread* thread = SDL_CreateThread(run, "decode", const_cast<std::function<void()>*>(&work));
-        if (thread) threads.push_back(thread);  // without a helper the work is only slower
+        if (thread) threads.push_back(thread);
     }
-    work();
+    if (threads.empty()) work();
+    meanwhile();
     for (SDL_Thread* thread : threads) SDL_WaitThread(thread, nullptr);
 }
 
@@ -307,7 +349,7 @@ void RunOnThreads(std::size_t helpers, const std::function<void()>& work) {
 struct SdlBackend::FirstPictures {
     struct Picture {
         std::filesystem::path file;
-        SDL_Surface* surface = nullptr;
+        std::optional<PixelImage> image;  // at its baked size: the screen's density is not known yet
         SDL_Thread* thread = nullptr;
     };
     std::vector<Picture> pictures;
@@ -316,7 +358,7 @@ struct SdlBackend::FirstPictures {
         const SDL_ThreadFunction decode = [](void* data) {
             auto& picture = *static_cast<Picture*>(data);
             std::string error;  // a picture that fails here is loaded, and reported, as any other
-            picture.surface = LoadRgba(picture.file, error);
+            picture.image = ReadPicture(picture.file, 1, error);
             return 0;
         };
         for (std::size_t i = 0; i < files.size(); ++i) {
@@ -324,22 +366,19 @@ struct SdlBackend::FirstPictures {
             pictures[i].thread = SDL_CreateThread(decode, "first picture", &pictures[i]);
         }
     }
-    ~FirstPictures() {
-        Wait();
-        for (Picture& picture : pictures) SDL_FreeSurface(picture.surface);
-    }
+    ~FirstPictures() { Wait(); }
     void Wait() {
         for (Picture& picture : pictures) {
             if (picture.thread) SDL_WaitThread(std::exchange(picture.thread, nullptr), nullptr);
         }
     }
     // The decoded picture of `file`, now the caller's; null if it is not one of them or failed.
-    SDL_Surface* Take(const std::filesystem::path& file) {
+    std::optional<PixelImage> Take(const std::filesystem::path& file) {
         Wait();
         for (Picture& picture : pictures) {
-            if (picture.file == file) return std::exchange(picture.surface, nullptr);
+            if (picture.file == file) return std::exchange(picture.image, std::nullopt);
         }
-        return nullptr;
+        return std::nullopt;
     }
 };
 
@@ -580,58 +619,104 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
     }
     if (fresh.empty()) return;
     // Decoding a PNG is pure pixel work, so a scene's pictures decode in parallel; textures are made here,
-    // on the thread that owns the renderer.
-    std::vector<SDL_Surface*> surfaces(fresh.size(), nullptr);
+    // on the thread that owns the renderer, as each picture is ready, and its pixels go at once. Helpers
+    // start a picture only while the pictures in flight stay under a budget (one larger picture alone may
+    // pass it), so a scene's load never holds its pictures twice over.
+    std::vector<DecodedSprite> decoded(fresh.size());
+    std::vector<std::optional<PixelImage>> early(fresh.size());  // decoded while the window opened
     if (firstPictures_) {
-        for (std::size_t i = 0; i < fresh.size(); ++i) surfaces[i] = firstPictures_->Take(fresh[i]->file);
+        for (std::size_t i = 0; i < fresh.size(); ++i) early[i] = firstPictures_->Take(fresh[i]->file);
         firstPictures_.reset();
     }
-    std::vector<std::string> errors(fresh.size());
-    std::vector<char> opaque(fresh.size(), 0);
     std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::size_t> ready;
+    std::size_t bytesInFlight = 0;
     const float screenPixelsPerUnit =
         FieldView::Fit(screen_, list.halfHeight, list.layoutAspect).pixelsPerUnit;
+    auto scaleOf = [&](const Sprite& sprite) { return screenPixelsPerUnit / sprite.pixelsPerUnit; };
+    auto bytesOf = [&](const Sprite& sprite) {
+        const double scale = std::min(1.0, static_cast<double>(scaleOf(sprite)));
+        return static_cast<std::size_t>(4.0 * sprite.width * sprite.height * scale * scale);
+    };
+    const SDL_threadID rendererThread = SDL_ThreadID();
     auto decode = [&] {
         for (std::size_t i = next++; i < fresh.size(); i = next++) {
-            if (!surfaces[i]) surfaces[i] = LoadRgba(fresh[i]->file, errors[i]);
-            if (surfaces[i] && software_) {
-                surfaces[i] = ToScreenDensity(surfaces[i], screenPixelsPerUnit / fresh[i]->pixelsPerUnit);
-            }
-            if (surfaces[i]) {
-                opaque[i] = IsOpaque(surfaces[i]);
-                if (!opaque[i]) {
-                    BleedIntoTransparent(static_cast<Uint8*>(surfaces[i]->pixels), surfaces[i]->w,
-                                         surfaces[i]->h, surfaces[i]->pitch);
+            {
+                // The renderer's thread never waits here: it is the one that frees the budget.
+                std::unique_lock lock(mutex);
+                if (SDL_ThreadID() != rendererThread) {
+                    changed.wait(lock, [&] {
+                        return bytesInFlight == 0 || bytesInFlight + bytesOf(*fresh[i]) <= kDecodeBudgetBytes;
+                    });
                 }
+                bytesInFlight += bytesOf(*fresh[i]);
+            }
+            decoded[i] = early[i] ? Finished(std::move(*early[i]), scaleOf(*fresh[i]))
+                                  : DecodeAtDensity(*fresh[i], scaleOf(*fresh[i]));
+            {
+                const std::lock_guard lock(mutex);
+                ready.push_back(i);
+            }
+            changed.notify_all();
+        }
+    };
+    auto upload = [&] {
+        for (std::size_t done = 0; done < fresh.size(); ++done) {
+            std::size_t i = 0;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return !ready.empty(); });
+                i = ready.back();
+                ready.pop_back();
+            }
+            CachedTexture& cached = spriteTextures_[fresh[i]->file.native()];
+            if (decoded[i].image) {
+                const PixelImage& image = *decoded[i].image;
+                // An opaque picture (a background) is copied, not blended: much cheaper in software.
+                if (!decoded[i].opaque) {
+                    cached.texture = TextureOf(renderer_, image);
+                } else if (software_) {
+                    cached.texture = OpaqueTextureOf(renderer_, image, SDL_GetWindowPixelFormat(window_));
+                } else {
+                    cached.texture = TextureOf(renderer_, image);
+                    if (cached.texture) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_NONE);
+                }
+                if (!cached.texture) decoded[i].error = SDL_GetError();
+                decoded[i].image.reset();
+            }
+            {
+                const std::lock_guard lock(mutex);
+                bytesInFlight -= bytesOf(*fresh[i]);
+            }
+            changed.notify_all();
+            // Once per file: the failed file stays in the cache without a texture.
+            if (!cached.texture && log_) {
+                log_->Warning("renderer: picture " + fresh[i]->file.string() + " (sprite \"" +
+                              fresh[i]->name + "\" under \"" + fresh[i]->resourcePath +
+                              "\") is not drawn: " + decoded[i].error);
             }
         }
     };
     const std::size_t helpers =
-        std::min<std::size_t>(fresh.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1);
-    RunOnThreads(helpers, decode);
-    for (std::size_t i = 0; i < fresh.size(); ++i) {
-        CachedTexture& cached = spriteTextures_[fresh[i]->file.native()];
-        if (surfaces[i]) {
-            cached.texture = UploadRgba(renderer_, surfaces[i]);
-            if (!cached.texture) errors[i] = SDL_GetError();
-            // An opaque picture (a background) is copied, not blended: much cheaper in software.
-            if (cached.texture && opaque[i]) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_NONE);
-            SDL_FreeSurface(surfaces[i]);
-        }
-        // Once per file: the failed file stays in the cache without a texture.
-        if (!cached.texture && log_) {
-            log_->Warning("renderer: picture " + fresh[i]->file.string() + " (sprite \"" + fresh[i]->name +
-                          "\" under \"" + fresh[i]->resourcePath + "\") is not drawn: " + errors[i]);
-        }
-    }
+        std::min<std::size_t>(fresh.size(), std::max(2u, std::thread::hardware_concurrency()) - 1);
+    RunOnThreads(helpers, decode, upload);
 }
 
 void SdlBackend::Draw(const DrawList& list) {
     const FieldView view = FieldView::Fit(screen_, list.halfHeight, list.layoutAspect);
-    // Software textures are shrunk to the field's density; a new density loads them again at the new one.
-    if (software_ && view.pixelsPerUnit != texturesPixelsPerUnit_) {
+    // Textures are decoded at the field's density; a new density loads them again at the new one.
+    if (view.pixelsPerUnit != texturesPixelsPerUnit_) {
         DropAllTextures();
         texturesPixelsPerUnit_ = view.pixelsPerUnit;
+    }
+    if (std::exchange(sceneChanged_, false)) {
+        DropSpriteTexturesNotIn(list);
+#ifdef __GLIBC__
+        // The old scene's pictures and clips leave free pages inside the heap: they go back to the system.
+        malloc_trim(0);
+#endif
     }
     LoadNewSprites(list);
     const SDL_Color clear{ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b), 255};
@@ -728,17 +813,8 @@ void SdlBackend::DrawSoftware(SDL_Texture* texture, const std::vector<int>& indi
 SDL_Texture* SdlBackend::Upload(const PixelImage& image) {
     const bool sized = image.width > 0 && image.height > 0 &&
                        image.rgba.size() == static_cast<std::size_t>(image.width) * image.height;
-    SDL_Texture* texture = nullptr;
-    if (sized) {
-        // Run-time images come with their edge colours in place (draw_list.h): uploaded as they are.
-        auto* pixels = const_cast<std::uint32_t*>(image.rgba.data());  // SDL only reads them
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32,
-                                                                  image.width * 4, SDL_PIXELFORMAT_RGBA32);
-        if (surface) {
-            texture = UploadRgba(renderer_, surface);
-            SDL_FreeSurface(surface);
-        }
-    }
+    // Run-time images come with their edge colours in place (draw_list.h): uploaded as they are.
+    SDL_Texture* texture = sized ? TextureOf(renderer_, image) : nullptr;
     if (!texture) {
         SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "image %llu not drawn: %s",
                     static_cast<unsigned long long>(image.id),
@@ -779,6 +855,25 @@ void SdlBackend::DropUnusedTextures() {
     sweep(spriteTextures_, kKeepPresents);
     // A run-time image left out of the last frame has mostly been replaced (a glyph atlas that grew).
     sweep(imageTextures_, 1);
+}
+
+void SdlBackend::DropSpriteTexturesNotIn(const DrawList& list) {
+    std::unordered_set<std::string_view> shown;
+    for (const DrawCommand& command : list.commands) {
+        if (command.texture.sprite) shown.insert(command.texture.sprite->file.native());
+    }
+    std::erase_if(spriteTextures_, [&](const auto& entry) {
+        // A picture that failed stays known as failed, so it is not named in the log again.
+        if (!entry.second.texture || shown.contains(entry.first)) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+std::size_t SdlBackend::SpriteTextureCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(spriteTextures_.begin(), spriteTextures_.end(),
+                      [](const auto& entry) { return entry.second.texture != nullptr; }));
 }
 
 void SdlBackend::DropAllTextures() {
@@ -824,19 +919,7 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string& 
 
 std::optional<PixelImage> ReadPngFile(const std::filesystem::path& file) {
     std::string error;
-    SDL_Surface* rgba = LoadRgba(file, error);
-    if (!rgba) return std::nullopt;
-    PixelImage image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * rgba->w,
-                    static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return image;
+    return ReadPicture(file, 1, error);
 }
 
 }  // namespace platform

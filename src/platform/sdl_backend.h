@@ -23,8 +23,11 @@
 // Drawing: world units to pixels with the camera's centre at the screen's centre and y up, the field
 // fitted as the camera fits it (camera.h: a screen narrower than the layout gets black bars above and
 // below); sprite
-// textures load on first use and are cached by file, run-time images by id; a texture none of the last
-// 300 presented frames used is dropped. The software renderer draws unturned one-colour quads as rectangle
+// textures load on first use and are cached by file (one texture however many objects show a picture),
+// run-time images by id; pictures are decoded at the screen's density (picture_file.h: a denser baked
+// picture is shrunk as it is read) and keep no pixels beside their texture; a texture none of the last
+// 300 presented frames used is dropped, and the first frame of a new scene drops every sprite texture it
+// does not show. The software renderer draws unturned one-colour quads as rectangle
 // copies, which cost it a third of its triangles. Colours are straight (not premultiplied) alpha, the one
 // blending every SDL renderer has; fully transparent texels take their neighbours' colour on upload, so
 // filtered edges do not darken.
@@ -80,6 +83,8 @@ public:
     void Present(const DrawList& list) override;
     void WaitForNextFrame() override;
     bool RedrawNeeded() const override { return redraw_; }
+    // The next frame drawn keeps only the sprite textures it shows.
+    void SceneChanged() override { sceneChanged_ = true; }
     // Draws the last presented list again and reads it back, since a presented frame is gone.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
 
@@ -100,6 +105,9 @@ public:
     bool IsFullscreen() const;
     void ToggleFullscreen();
 
+    // Sprite pictures held as textures now: one per picture file, however many objects show it.
+    std::size_t SpriteTextureCount() const;
+
 private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;  // null: the picture could not be loaded (not retried)
@@ -118,6 +126,7 @@ private:
     SDL_Texture* TextureFor(const TextureRef& ref);
     SDL_Texture* Upload(const PixelImage& image);
     void DropUnusedTextures();
+    void DropSpriteTexturesNotIn(const DrawList& list);
     void DropAllTextures();
 
     SDL_Window* window_ = nullptr;
@@ -125,8 +134,9 @@ private:
     std::string videoDriver_, rendererName_;
     bool software_ = false, vsync_ = false;
     Vec2 screen_{};
-    float texturesPixelsPerUnit_ = 0;  // the field density the software textures were shrunk for
+    float texturesPixelsPerUnit_ = 0;  // the field density the sprite textures were decoded at
     bool redraw_ = true;
+    bool sceneChanged_ = false;
 
     // Pointer: the mouse, or the first finger down until it lifts.
     bool mouseDown_ = false, fingerDown_ = false;

@@ -74,16 +74,17 @@ TEST(SpriteIndex, IsWellFormedAndMatchesTheFiles) {
 }
 
 TEST(SpriteIndex, SpritesAreAtTwiceTheDensityOfA1080LineScreen) {
-    // 216 pixels per world unit (10 units of height); backgrounds are 1920 x 1080 at 108 to fill the screen,
-    // and the menu's pictures of the mini-games are baked at 108, the size the menu shows them.
+    // 216 pixels per world unit (10 units of height); backgrounds, all soft, are 960 x 540 at 54: they fill
+    // the screen stretched; the menu's pictures of the mini-games are baked at 108, the size the menu
+    // shows them.
     for (const fs::path& file : IndexFiles()) {
         std::ifstream in(file);
         const nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
         const fs::path folder = file.parent_path();
-        const bool shownSize = folder.filename() == "backgrounds" ||
-                               (folder.filename() == "games" && folder.parent_path().filename() == "menu");
+        const bool backgrounds = folder.filename() == "backgrounds";
+        const bool menuGames = folder.filename() == "games" && folder.parent_path().filename() == "menu";
         for (const auto& s : index["sprites"]) {
-            EXPECT_EQ(s["ppu"].get<int>(), shownSize ? 108 : 216) << file;
+            EXPECT_EQ(s["ppu"].get<int>(), backgrounds ? 54 : menuGames ? 108 : 216) << file;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -247,6 +248,63 @@ TEST_P(SdlBackendTest, EngineDrawsASpriteFromItsFile) {
                 IsRgb(std::lround(clear.r * 255), std::lround(clear.g * 255), std::lround(clear.b * 255)));
     EXPECT_THAT(PixelAt(shot, 120, 60),
                 IsRgb(std::lround(clear.r * 255), std::lround(clear.g * 255), std::lround(clear.b * 255)));
+}
+
+// Textures live as long as the scene that shows them; a picture is one texture however many objects show
+// it (clones of one template, or sprites of two paths baked from one file).
+TEST_P(SdlBackendTest, HoldsOneTexturePerPictureOfTheSceneShown) {
+    auto opened = Open();
+    ASSERT_TRUE(opened);
+    DrawList whole = FieldList();
+    whole.commands.push_back(Quad({-7, -5}, {7, 5}, {1, 0, 0, 1}));
+    opened->Present(whole);
+    for (const char* name : {"menu", "shared", "game"}) Shot(*opened, std::string(name) + ".png");
+    SdlBackend& backend = *opened;
+
+    EngineOptions options;
+    options.dataDir = dir_;
+    Engine engine(options, std::move(opened));
+    std::map<std::string, Sprite> sprites;
+    for (const char* name : {"menu", "shared", "game"}) {
+        Sprite& sprite = sprites[name];
+        sprite.name = name;
+        sprite.file = dir_ / (std::string(name) + ".png");
+        sprite.width = kWidth;
+        sprite.height = kHeight;
+        sprite.pixelsPerUnit = 120;
+    }
+    Sprite sharedElsewhere = sprites["shared"];  // another path's sprite of the same file
+    sharedElsewhere.resourcePath = "Elsewhere";
+    auto show = [](Engine& e, const Sprite& sprite, int copies) {
+        for (int i = 0; i < copies; ++i) {
+            SceneObject& o = e.CreateObject(sprite.name + std::to_string(i));
+            o.SetLocalPosition({0.1f * static_cast<float>(i), 0, 0});
+            o.AddComponent<SpriteRenderer>(&sprite);
+        }
+    };
+    engine.Scenes().Register(0, "menu", [&](Engine& e) {
+        show(e, sprites["menu"], 1);
+        show(e, sprites["shared"], 1);
+    });
+    engine.Scenes().Register(1, "game", [&](Engine& e) {
+        show(e, sprites["game"], 40);
+        show(e, sprites["shared"], 3);
+        show(e, sharedElsewhere, 2);
+    });
+
+    for (int lap = 0; lap < 2; ++lap) {
+        SCOPED_TRACE("lap " + std::to_string(lap + 1));
+        engine.Scenes().LoadScene(0);
+        engine.Step();
+        EXPECT_EQ(backend.SpriteTextureCount(), 2u);  // menu, shared
+        engine.Scenes().LoadScene(1);
+        engine.Step();
+        EXPECT_EQ(backend.SpriteTextureCount(), 2u);  // game (40 clones), shared (five objects): not the menu
+    }
+    // The picture kept across the change is still drawn.
+    engine.Scenes().LoadScene(0);
+    engine.Step();
+    EXPECT_THAT(PixelAt(Shot(backend, "after.png"), kWidth / 2, kHeight / 2), IsRgb(255, 0, 0));
 }
 
 TEST_P(SdlBackendTest, DrawsTheWideFieldBetweenBlackBarsOnANarrowerScreen) {

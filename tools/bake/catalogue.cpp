@@ -532,7 +532,7 @@ std::vector<Entry> Catalogue() {
             if (name == "plain") {
                 Image img(16, 16);
                 for (Rgba& p : img.Pixels()) p = kWhite.Premultiplied();
-                return Sprite{img, 0.5, 0.5, kPpu / 2};
+                return Sprite{img, 0.5, 0.5, kBackgroundPpu};
             }
             return Background(name);
         });

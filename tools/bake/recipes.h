@@ -105,7 +105,10 @@ Sprite EmptyGlass();  // a clear tumbler with nothing in it
 Sprite Jaguar();      // a jaguar's head with plain ring rosettes, each with its spot
 
 // --- scenery (scenery.cpp) ---
-// A 1920 x 1080 background (ppu 108: it fills a 16:9 screen) of the named theme.
+// A background of the named theme, drawn on a 1920 x 1080 canvas and baked at a quarter of the sprites'
+// density: it is all soft gradients and large shapes, which the game stretches to the screen with no loss
+// the eye sees, at a sixteenth of the memory a full-density picture would take.
+inline constexpr int kBackgroundWidth = 960, kBackgroundHeight = 540, kBackgroundPpu = kPpu / 4;
 Sprite Background(std::string_view theme);
 Sprite Slide(Context& ctx, int index);
 Sprite LogoLetter(Context& ctx, int index);

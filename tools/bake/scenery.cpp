@@ -155,7 +155,7 @@ Sprite Background(std::string_view theme) {
                     "stroke-linecap='round'/>",
                     x, x - 30, x + 30, x, Display(GameColor::GREEN).Lighter(0.25f)));
         }
-        return {Rasterise(svg, 1920, 1080), 0.5, 0.5, kPpu / 2};
+        return {Rasterise(svg, kBackgroundWidth, kBackgroundHeight), 0.5, 0.5, kBackgroundPpu};
     }
     if (t.floor) {
         // A playroom wall: soft stripes, a sprinkle of small stars in rows, bunting along the top,
@@ -184,7 +184,7 @@ Sprite Background(std::string_view theme) {
             svg.Add(Fmt("<rect x='%' y='%' width='5' height='50' fill='%' fill-opacity='0.6'/>",
                         (i * 397) % 1920 + 60.0, 885.0 + (i % 4) * 50, t.hillFront));
         svg.Add("<rect x='0' y='868' width='1920' height='20' fill='#fff'/>");
-        return {Rasterise(svg, 1920, 1080), 0.5, 0.5, kPpu / 2};
+        return {Rasterise(svg, kBackgroundWidth, kBackgroundHeight), 0.5, 0.5, kBackgroundPpu};
     }
     if (t.sun) {
         const Color sun = Display(GameColor::YELLOW).Lighter(0.25f);
@@ -203,7 +203,7 @@ Sprite Background(std::string_view theme) {
                       0.8 + rnd.Next() * 0.6));
     svg.Add(Hill(860, 60, 0.3, t.hillBack));
     svg.Add(Hill(950, 40, 1.7, t.hillFront));
-    return {Rasterise(svg, 1920, 1080), 0.5, 0.5, kPpu / 2};
+    return {Rasterise(svg, kBackgroundWidth, kBackgroundHeight), 0.5, 0.5, kBackgroundPpu};
 }
 
 Sprite Slide(Context& ctx, int index) {
