@@ -526,8 +526,6 @@ void SdlBackend::WaitForNextFrame() {
 
 // ---- drawing
 
-// World units to output pixels: the camera's centre at the screen's centre, y up in the world and down on
-// the screen, `halfHeight` units from the centre to the top edge.
 void SdlBackend::LoadNewSprites(const DrawList& list) {
     std::vector<const Sprite*> fresh;
     for (const DrawCommand& command : list.commands) {
@@ -604,6 +602,8 @@ void SdlBackend::DrawWhole(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+// World units to output pixels: the camera's centre at the screen's centre, y up in the world and down on
+// the screen, `halfHeight` units from the centre to the top edge.
 void SdlBackend::DrawCommands(const DrawList& list, std::size_t from, std::size_t to, const SDL_Rect& area,
                               Vec2 origin) {
     const float pixelsPerUnit = PixelsPerUnit(list);

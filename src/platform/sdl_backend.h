@@ -9,7 +9,8 @@
 //                     the back key; F11 toggles fullscreen; closing the window is Quit; exposing or
 //                     resizing the window, or losing its textures, asks for a redraw; losing focus while
 //                     held releases the pointer
-//   Present           only when the list changed (renderer.h): clear, draw, show
+//   Present           only when the list changed (renderer.h): clear and draw (in software, only the
+//                     areas that changed), show
 //   WaitForNextFrame  after a present with vsync: nothing, the present waited for the display (but never
 //                     less than 1/240 s a frame, for drivers that ignore vsync); otherwise sleeps to the
 //                     next 1/60 s tick, so a screen at rest costs almost no CPU
