@@ -584,7 +584,7 @@ void SdlBackend::UseClearColor(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b), 255);
 }
 
-void SdlBackend::DrawWhole(const DrawList& list) {
+void SdlBackend::DrawWhole(const DrawList& list, std::size_t count) {
     const SDL_Rect field = FieldRect(list);
     const SDL_Rect screen{0, 0, static_cast<int>(screen_.x), static_cast<int>(screen_.y)};
     if (!SDL_RectEquals(&field, &screen)) {
@@ -598,7 +598,7 @@ void SdlBackend::DrawWhole(const DrawList& list) {
         UseClearColor(list);
         SDL_RenderClear(renderer_);
     }
-    DrawCommands(list, 0, list.commands.size(), field, {0, 0});
+    DrawCommands(list, 0, count, field, {0, 0});
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

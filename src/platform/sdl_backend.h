@@ -113,8 +113,8 @@ private:
     struct RedrawPlan;
     struct UnderLayer;
     void Draw(const DrawList& list, const RedrawPlan& plan);
-    // Clears the screen (black bars round a narrower field) and draws every command.
-    void DrawWhole(const DrawList& list);
+    // Clears the screen (black bars round a narrower field) and draws the list's first `count` commands.
+    void DrawWhole(const DrawList& list, std::size_t count);
     void UseClearColor(const DrawList& list);
     // The pixels a command can touch, with a margin for linear filtering; empty for an empty command.
     static SDL_Rect PixelBounds(const DrawCommand& command, float pixelsPerUnit, Vec2 centre);

@@ -6,7 +6,8 @@
 // (or copied from the under-layer) and every command touching it is drawn again, clipped to it. A picture
 // stretched on the way to the screen samples its texels differently when a clip cuts it, so an area grows
 // over every stretched picture it would cut; what fills the whole field (a background, the dimming behind
-// a panel) is one seamless sampling and may be cut.
+// a panel) is one seamless sampling and may be cut. The under-layer is drawn whole and cut out after, so
+// its edges cut nothing.
 #include <algorithm>
 #include <cmath>
 
@@ -186,23 +187,26 @@ SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
     // above them and inside the composed part: a guide's motion then costs its own pictures, not the
     // background, the dimming and the panel under it. A new under-layer is composed only when two frames
     // in a row changed from the same command up (a steady motion above still layers, not one passing
-    // change), and when it would lie deeper than the one there is.
+    // change), and when it would lie deeper than the one there is or the motion left it.
     const std::size_t kept = underLayer_->commands.size();
     const bool keptStill =
         underLayer_->texture && kept <= head &&
         std::equal(underLayer_->commands.begin(), underLayer_->commands.end(), now.begin());
-    if (headHeld && head > 0 && (!keptStill || kept < head)) {
-        std::vector<SDL_Rect> areas = grown(changed, head);
-        const SDL_Rect under = GrowOverStretched(BoundingBox(areas), list, 0, field);
-        if (2 * Pixels(under) <= Pixels(field) && ComposeUnderLayer(list, head, under)) {
-            return {true, std::move(areas), head, true};
-        }
-    }
-    if (underLayer_->texture && keptStill) {
+    const bool steady = headHeld && head > 0;
+    if (keptStill && !(steady && kept < head)) {
         std::vector<SDL_Rect> areas = grown(changed, kept);
         if (std::all_of(areas.begin(), areas.end(),
                         [&](const SDL_Rect& area) { return Contains(underLayer_->rect, area); })) {
             return {true, std::move(areas), kept, true};
+        }
+    }
+    if (steady) {
+        std::vector<SDL_Rect> areas = grown(changed, head);
+        SDL_Rect under = BoundingBox(areas);
+        // A motion that outgrew the layer (a picture pulsing larger) gets a layer over both.
+        if (keptStill && kept == head) under = Union(under, underLayer_->rect);
+        if (2 * Pixels(under) <= Pixels(field) && ComposeUnderLayer(list, head, under)) {
+            return {true, std::move(areas), head, true};
         }
     }
     std::vector<SDL_Rect> areas = grown(changed, 0);
@@ -212,22 +216,30 @@ SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
 
 bool SdlBackend::ComposeUnderLayer(const DrawList& list, std::size_t count, const SDL_Rect& rect) {
     DropUnderLayer();
-    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(window_),
-                                            SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
-    if (!target) return false;
-    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(target, SDL_ScaleModeNearest);
-    if (SDL_SetRenderTarget(renderer_, target) != 0) {
-        SDL_DestroyTexture(target);
+    // The layers are drawn whole, as a full redraw draws them (no picture cut where the part kept ends),
+    // on a screen-sized target, and only the part kept is copied out of it.
+    const Uint32 format = SDL_GetWindowPixelFormat(window_);
+    auto target = [&](int w, int h) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        return texture;
+    };
+    SDL_Texture* whole = target(static_cast<int>(screen_.x), static_cast<int>(screen_.y));
+    SDL_Texture* part = whole ? target(rect.w, rect.h) : nullptr;
+    const bool drawn = part && SDL_SetRenderTarget(renderer_, whole) == 0;
+    if (drawn) {
+        LoadNewSprites(list);
+        DrawWhole(list, count);
+        SDL_SetRenderTarget(renderer_, part);
+        SDL_RenderCopy(renderer_, whole, &rect, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    if (whole) SDL_DestroyTexture(whole);
+    if (!drawn) {
+        if (part) SDL_DestroyTexture(part);
         return false;
     }
-    LoadNewSprites(list);
-    UseClearColor(list);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect whole{0, 0, rect.w, rect.h};
-    DrawCommands(list, 0, count, whole, {static_cast<float>(rect.x), static_cast<float>(rect.y)});
-    SDL_SetRenderTarget(renderer_, nullptr);
-    underLayer_->texture = target;
+    underLayer_->texture = part;
     underLayer_->rect = rect;
     underLayer_->commands.assign(list.commands.begin(),
                                  list.commands.begin() + static_cast<std::ptrdiff_t>(count));
@@ -250,7 +262,7 @@ void SdlBackend::Draw(const DrawList& list, const RedrawPlan& plan) {
     LoadNewSprites(list);
     if (!plan.partial) {
         DropUnderLayer();
-        DrawWhole(list);
+        DrawWhole(list, list.commands.size());
     }
     for (const SDL_Rect& area : plan.areas) {
         SDL_RenderSetClipRect(renderer_, &area);
