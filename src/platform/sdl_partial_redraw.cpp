@@ -203,8 +203,11 @@ SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
     if (steady) {
         std::vector<SDL_Rect> areas = grown(changed, head);
         SDL_Rect under = BoundingBox(areas);
-        // A motion that outgrew the layer (a picture pulsing larger) gets a layer over both.
+        // A motion that left the layer (a picture growing, one moving on) gets a layer over both, with
+        // room round it, so a moving picture does not compose a layer every frame.
         if (keptStill && kept == head) under = Union(under, underLayer_->rect);
+        const int room = field.h / 16;
+        under = Intersection({under.x - room, under.y - room, under.w + 2 * room, under.h + 2 * room}, field);
         if (2 * Pixels(under) <= Pixels(field) && ComposeUnderLayer(list, head, under)) {
             return {true, std::move(areas), head, true};
         }
