@@ -62,6 +62,9 @@ struct SdlBackendOptions {
     bool vsync = true;        // with the GPU renderer
     bool signalsQuit = true;  // Ctrl+C and SIGTERM become Quit; false: they end the process as usual
     std::string title = "Playroom";
+    // The pictures the first frame draws: decoded on a thread of their own while the window opens, so the
+    // first frame need not wait for them (files it does not draw are let go after it).
+    std::vector<std::filesystem::path> firstPictures;
 };
 
 class SdlBackend final : public Backend {
@@ -105,6 +108,8 @@ private:
         SDL_Texture* texture = nullptr;  // null: the picture could not be loaded (not retried)
         std::uint64_t lastUsed = 0;      // present count
     };
+
+    struct FirstPictures;
 
     SdlBackend() = default;
     void RefreshScreenSize();
@@ -174,6 +179,7 @@ private:
     std::size_t lastHead_ = 0;          // the first command that changed in the last present
     std::unique_ptr<UnderLayer> underLayer_;
     bool hasPresented_ = false;
+    std::unique_ptr<FirstPictures> firstPictures_;  // until the first LoadNewSprites takes them
 };
 
 // Reads a PNG file (a screenshot) into pixels; nullopt if it cannot be read.
