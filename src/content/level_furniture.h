@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "vocabulary/spoken_lines.h"
+
 namespace platform {
 class AudioSource;
 class Engine;
@@ -13,13 +15,15 @@ class SceneObject;
 class Text;
 }  // namespace platform
 
+class LevelGuide;
 class Level_UI_Controller;
 
 namespace content {
 
 struct FurnitureDef {
     std::string background = "plain";  // name under Sprites/backgrounds
-    std::string guideText;             // the guide panel's line, e.g. "Drag the letter onto its outline."
+    // The guide panel's line, written and spoken (a manager that builds its line sets it itself).
+    vocabulary::SpokenLine guideLine;
     // Fills the guide's demonstration group (the hand and what it shows); it gets a looping clip.
     std::function<void(platform::SceneObject& handGroup)> guideDemo;
     // Where the praise card between rounds sits: canvas units above the screen's centre. By default
@@ -39,6 +43,7 @@ struct LevelFurniture {
     platform::SceneObject* hud = nullptr;  // UI root below the panels, for a game's own controls
     platform::Text* guideText = nullptr;
     platform::SceneObject* guideDemo = nullptr;
+    LevelGuide* guide = nullptr;
     platform::AudioSource* clicks = nullptr;
     // Points the furniture's controls and progress bar at the manager (used by WireController).
     std::function<void(Level_UI_Controller&, std::function<void()> replay)> wire;
