@@ -16,15 +16,12 @@
 #include <unordered_set>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "camera.h"
 #include "picture_file.h"
+#include "sdl_redraw.h"
 
 namespace platform {
 
@@ -393,6 +390,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlBackendOptions& options, s
         return nullptr;
     }
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    backend->underLayer_ = std::make_unique<UnderLayer>();
     backend->firstPictures_ = std::move(firstPictures);
     backend->videoDriver_ = SDL_GetCurrentVideoDriver();
     const bool noDisplay = backend->videoDriver_ == "offscreen" || backend->videoDriver_ == "dummy";
@@ -579,13 +577,16 @@ void SdlBackend::Present(const DrawList& list) {
         redraw_ = true;  // nothing to show it on; draw when the window is back
         return;
     }
-    Draw(list);
+    Draw(list, PlanRedraw(list));
     SDL_RenderPresent(renderer_);
     lastList_ = list;
+    lastScreen_ = screen_;
     hasPresented_ = true;
     presentedThisFrame_ = true;
     redraw_ = false;
-    if (++presents_ % kSweepEvery == 0) DropUnusedTextures();
+    ++presents_;
+    MarkUsed(list);
+    if (presents_ % kSweepEvery == 0) DropUnusedTextures();
 }
 
 void SdlBackend::WaitForNextFrame() {
@@ -605,8 +606,6 @@ void SdlBackend::WaitForNextFrame() {
 
 // ---- drawing
 
-// World units to output pixels: the camera's centre at the screen's centre, y up in the world and down on
-// the screen, `halfHeight` units from the centre to the top edge.
 void SdlBackend::LoadNewSprites(const DrawList& list) {
     std::vector<const Sprite*> fresh;
     for (const DrawCommand& command : list.commands) {
@@ -704,40 +703,39 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
     RunOnThreads(helpers, decode, upload);
 }
 
-void SdlBackend::Draw(const DrawList& list) {
-    const FieldView view = FieldView::Fit(screen_, list.halfHeight, list.layoutAspect);
-    // Textures are decoded at the field's density; a new density loads them again at the new one.
-    if (view.pixelsPerUnit != texturesPixelsPerUnit_) {
-        DropAllTextures();
-        texturesPixelsPerUnit_ = view.pixelsPerUnit;
-    }
-    if (std::exchange(sceneChanged_, false)) {
-        DropSpriteTexturesNotIn(list);
-#ifdef __GLIBC__
-        // The old scene's pictures and clips leave free pages inside the heap: they go back to the system.
-        malloc_trim(0);
-#endif
-    }
-    LoadNewSprites(list);
-    const SDL_Color clear{ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b), 255};
-    const bool bars = view.size.y < screen_.y;
-    if (bars) {
+void SdlBackend::UseClearColor(const DrawList& list) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b), 255);
+}
+
+void SdlBackend::DrawWhole(const DrawList& list, std::size_t count) {
+    const SDL_Rect field = FieldRect(list);
+    const SDL_Rect screen{0, 0, static_cast<int>(screen_.x), static_cast<int>(screen_.y)};
+    if (!SDL_RectEquals(&field, &screen)) {
         // The field's band between two black bars; nothing drawn spills onto them.
-        const SDL_Rect band{0, static_cast<int>(std::lround(view.origin.y)), static_cast<int>(screen_.x),
-                            static_cast<int>(std::lround(view.size.y))};
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-        SDL_RenderFillRect(renderer_, &band);
-        SDL_RenderSetClipRect(renderer_, &band);
+        UseClearColor(list);
+        SDL_RenderFillRect(renderer_, &field);
+        SDL_RenderSetClipRect(renderer_, &field);
     } else {
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        UseClearColor(list);
         SDL_RenderClear(renderer_);
     }
-    const float pixelsPerUnit = view.pixelsPerUnit;
-    const float cx = screen_.x / 2, cy = screen_.y / 2;
-    for (const DrawCommand& command : list.commands) {
+    DrawCommands(list, 0, count, field, {0, 0});
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// World units to output pixels: the camera's centre at the screen's centre, y up in the world and down on
+// the screen, `halfHeight` units from the centre to the top edge.
+void SdlBackend::DrawCommands(const DrawList& list, std::size_t from, std::size_t to, const SDL_Rect& area,
+                              Vec2 origin) {
+    const float pixelsPerUnit = PixelsPerUnit(list);
+    const Vec2 centre{screen_.x / 2 - origin.x, screen_.y / 2 - origin.y};
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawCommand& command = list.commands[i];
         if (command.vertices.empty() || command.indices.empty()) continue;
+        const SDL_Rect bounds = PixelBounds(command, pixelsPerUnit, centre);
+        if (!SDL_HasIntersection(&bounds, &area)) continue;
         SDL_Texture* texture = nullptr;
         if (command.texture.sprite || command.texture.image) {
             texture = TextureFor(command.texture);
@@ -745,9 +743,10 @@ void SdlBackend::Draw(const DrawList& list) {
         }
         vertices_.clear();
         for (const DrawVertex& v : command.vertices) {
-            vertices_.push_back({{cx + v.position.x * pixelsPerUnit, cy - v.position.y * pixelsPerUnit},
-                                 {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                                 {v.uv.x, v.uv.y}});
+            vertices_.push_back(
+                {{centre.x + v.position.x * pixelsPerUnit, centre.y - v.position.y * pixelsPerUnit},
+                 {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                 {v.uv.x, v.uv.y}});
         }
         if (software_) {
             DrawSoftware(texture, command.indices);
@@ -755,10 +754,6 @@ void SdlBackend::Draw(const DrawList& list) {
             DrawTriangles(texture, command.indices.data(), command.indices.size());
         }
     }
-    if (bars) SDL_RenderSetClipRect(renderer_, nullptr);
-    // SDL draws what it queued with a texture before destroying it.
-    for (SDL_Texture* texture : transient_) SDL_DestroyTexture(texture);
-    transient_.clear();
 }
 
 void SdlBackend::DrawTriangles(SDL_Texture* texture, const int* indices, std::size_t count) {
@@ -833,14 +828,24 @@ SDL_Texture* SdlBackend::TextureFor(const TextureRef& ref) {
     if (ref.image) {
         auto [it, added] = imageTextures_.try_emplace(ref.image->id);
         if (added) it->second.texture = Upload(*ref.image);
-        it->second.lastUsed = presents_;
         return it->second.texture;
     }
     // LoadNewSprites made every sprite of the frame a texture (or found it missing) before drawing began.
     auto it = spriteTextures_.find(ref.sprite->file.native());
     if (it == spriteTextures_.end()) return nullptr;
-    it->second.lastUsed = presents_;
     return it->second.texture;
+}
+
+void SdlBackend::MarkUsed(const DrawList& list) {
+    for (const DrawCommand& command : list.commands) {
+        if (command.texture.sprite) {
+            const auto it = spriteTextures_.find(command.texture.sprite->file.native());
+            if (it != spriteTextures_.end()) it->second.lastUsed = presents_;
+        } else if (command.texture.image && command.texture.image->id != 0) {
+            const auto it = imageTextures_.find(command.texture.image->id);
+            if (it != imageTextures_.end()) it->second.lastUsed = presents_;
+        }
+    }
 }
 
 void SdlBackend::DropUnusedTextures() {
@@ -877,6 +882,7 @@ std::size_t SdlBackend::SpriteTextureCount() const {
 }
 
 void SdlBackend::DropAllTextures() {
+    DropUnderLayer();
     auto drop = [](auto& cache) {
         for (auto& entry : cache) {
             if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
@@ -894,7 +900,8 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string& 
         error = "no screenshot of " + file.string() + ": no frame was presented yet";
         return false;
     }
-    Draw(lastList_);
+    // The software renderer's surface still holds the presented frame; a GPU's back buffer does not.
+    if (!software_ || redraw_) Draw(lastList_, RedrawPlan{});
     const int w = static_cast<int>(screen_.x), h = static_cast<int>(screen_.y);
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(
         SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);

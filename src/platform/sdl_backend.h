@@ -9,7 +9,8 @@
 //                     the back key; F11 toggles fullscreen; closing the window is Quit; exposing or
 //                     resizing the window, or losing its textures, asks for a redraw; losing focus while
 //                     held releases the pointer
-//   Present           only when the list changed (renderer.h): clear, draw, show
+//   Present           only when the list changed (renderer.h): clear and draw (in software, only the
+//                     areas that changed), show
 //   WaitForNextFrame  after a present with vsync: nothing, the present waited for the display (but never
 //                     less than 1/240 s a frame, for drivers that ignore vsync); otherwise sleeps to the
 //                     next 1/60 s tick, so a screen at rest costs almost no CPU
@@ -27,10 +28,11 @@
 // run-time images by id; pictures are decoded at the screen's density (picture_file.h: a denser baked
 // picture is shrunk as it is read) and keep no pixels beside their texture; a texture none of the last
 // 300 presented frames used is dropped, and the first frame of a new scene drops every sprite texture it
-// does not show. The software renderer draws unturned one-colour quads as rectangle
-// copies, which cost it a third of its triangles. Colours are straight (not premultiplied) alpha, the one
-// blending every SDL renderer has; fully transparent texels take their neighbours' colour on upload, so
-// filtered edges do not darken.
+// does not show. The software renderer draws unturned one-colour quads as rectangle copies, which cost it
+// a third of its triangles, and redraws only the pixels the changed commands cover (the window's surface
+// keeps the rest; sdl_partial_redraw.cpp), so a small motion over a still screen costs a small blend.
+// Colours are straight (not premultiplied) alpha, the one blending every SDL renderer has; fully
+// transparent texels take their neighbours' colour on upload, so filtered edges do not darken.
 #pragma once
 
 #include <chrono>
@@ -48,6 +50,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 struct SDL_Vertex;
 
 namespace platform {
@@ -118,13 +121,41 @@ private:
 
     SdlBackend() = default;
     void RefreshScreenSize();
-    void Draw(const DrawList& list);
+    // How a frame is drawn (whole, or inside some areas over the kept pixels), and the composed layers
+    // under a steady motion (sdl_redraw.h); the partial redraw lives in sdl_partial_redraw.cpp.
+    struct RedrawPlan;
+    struct UnderLayer;
+    void Draw(const DrawList& list, const RedrawPlan& plan);
+    // Clears the screen (black bars round a narrower field) and draws the list's first `count` commands.
+    void DrawWhole(const DrawList& list, std::size_t count);
+    void UseClearColor(const DrawList& list);
+    // The pixels a command can touch, with a margin for linear filtering; empty for an empty command.
+    static SDL_Rect PixelBounds(const DrawCommand& command, float pixelsPerUnit, Vec2 centre);
+    // The field's band on the screen (the whole screen unless bars), and its pixels per world unit.
+    SDL_Rect FieldRect(const DrawList& list) const;
+    float PixelsPerUnit(const DrawList& list) const;
+    // Draws commands [from, to) that touch `area`, with `origin` the target's top-left on the screen.
+    void DrawCommands(const DrawList& list, std::size_t from, std::size_t to, const SDL_Rect& area,
+                      Vec2 origin);
+    // The least the software renderer must draw for `list` after the last presented one: everything on GPU
+    // renderers, for a first or exposed frame, a new screen size or field, or a change over half the field.
+    RedrawPlan PlanRedraw(const DrawList& list);
+    // `area` grown over every stretched picture among commands [from, end) it would cut, within `field`.
+    SDL_Rect GrowOverStretched(SDL_Rect area, const DrawList& list, std::size_t from,
+                               const SDL_Rect& field) const;
+    bool ComposeUnderLayer(const DrawList& list, std::size_t count, const SDL_Rect& rect);
+    void DropUnderLayer();
+    // True if drawing `command` (of pixel `bounds`) cut by a clip gives the same pixels as drawing it whole:
+    // a plain colour, or one quad of a picture drawn texel for texel.
+    bool CutsExactly(const DrawCommand& command, const SDL_Rect& bounds) const;
     // Decodes every sprite of `list` that has no texture yet, several files at a time, and uploads them.
     void LoadNewSprites(const DrawList& list);
     void DrawTriangles(SDL_Texture* texture, const int* indices, std::size_t count);
     void DrawSoftware(SDL_Texture* texture, const std::vector<int>& indices);
     SDL_Texture* TextureFor(const TextureRef& ref);
     SDL_Texture* Upload(const PixelImage& image);
+    // Every texture the presented list shows counts as used, drawn again this frame or kept on the screen.
+    void MarkUsed(const DrawList& list);
     void DropUnusedTextures();
     void DropSpriteTexturesNotIn(const DrawList& list);
     void DropAllTextures();
@@ -153,7 +184,10 @@ private:
     std::uint64_t presents_ = 0;
     std::vector<SDL_Vertex> vertices_;  // the command being drawn, in pixels
     std::vector<int> pending_;          // its triangles not drawn as rectangles yet
-    DrawList lastList_;                 // what the screen shows, for screenshots
+    DrawList lastList_;                 // what the screen shows, for screenshots and partial redraws
+    Vec2 lastScreen_{};                 // the screen size it was drawn at
+    std::size_t lastHead_ = 0;          // the first command that changed in the last present
+    std::unique_ptr<UnderLayer> underLayer_;
     bool hasPresented_ = false;
     std::unique_ptr<FirstPictures> firstPictures_;  // until the first LoadNewSprites takes them
 };

@@ -213,6 +213,94 @@ TEST_P(SdlBackendTest, SamplesRunTimeImagesTopRowFirst) {
     EXPECT_THAT(PixelAt(shot, 120, 90), IsRgb(255, 255, 255));
 }
 
+// The software renderer redraws only what changed (composing the still layers under a steady motion);
+// whatever changed, each frame must come out pixel for pixel as the same list drawn whole on a fresh
+// window: pictures moving, growing, appearing and going, with black bars round the field, and after the
+// window changes size.
+TEST_P(SdlBackendTest, RedrawingOnlyWhatChangedLooksLikeDrawingEverything) {
+    auto image = std::make_shared<PixelImage>();  // stretched wherever it is drawn
+    image->id = NewPixelImageId();
+    image->width = image->height = 4;
+    for (int i = 0; i < 16; ++i) image->rgba.push_back(i % 3 == 0 ? 0x80FF0000 : 0xFF00FFFF);
+    auto texelForTexel = std::make_shared<PixelImage>();  // 12 pixels a unit: drawn unstretched in 4:3
+    texelForTexel->id = NewPixelImageId();
+    texelForTexel->width = texelForTexel->height = 12;
+    for (int i = 0; i < 144; ++i) texelForTexel->rgba.push_back(i % 5 == 0 ? 0xFF2040FF : 0x80FFFFFF);
+    DrawCommand turned = Quad({-1, -1}, {1, 1}, {1, 0, 1, 0.7f});
+    for (DrawVertex& v : turned.vertices)
+        v.position = {v.position.x - v.position.y, v.position.x + v.position.y};
+
+    struct Frame {
+        int width, height;  // the window
+        float layoutAspect;
+        float handX, pulse;  // a steady motion over still layers, and a picture growing on the other side
+        bool dot, turned;    // commands that come and go
+    };
+    constexpr float kWide = 16.0f / 9, kTablet = 4.0f / 3;
+    const Frame frames[] = {
+        {kWidth, kHeight, kWide, -4, 1, false, false},  // bars above and below the 16:9 field
+        {kWidth, kHeight, kWide, -3.7f, 1, false, false},
+        {kWidth, kHeight, kWide, -3.4f, 1.1f, false, false},  // the same first change twice: composed
+        {kWidth, kHeight, kWide, -3.1f, 1.2f, false, false},
+        {kWidth, kHeight, kWide, -2.8f, 1.3f, false, false},
+        {kWidth, kHeight, kWide, -2.8f, 1.3f, true, false},  // one appears
+        {kWidth, kHeight, kWide, 0.25f, 1.3f, true, true},   // a jump, and a turned one appears
+        {kWidth, kHeight, kWide, 0.25f, 1.3f, false, true},  // one goes
+        {kWidth, kHeight, kWide, -6.5f, 1.2f, false, false},
+        {kWidth, kHeight, kWide, -6.5f, 1.2f, false, false},
+        {200, 100, kWide, -6.2f, 1.1f, false, false},  // a wider window: no bars, a wider field
+        {200, 100, kWide, -5.9f, 1, false, false},
+        {200, 100, kWide, -5.6f, 1, true, false},
+        {kWidth, kHeight, kTablet, -5.3f, 1, true, false},  // the tablet layout fills the 4:3 window
+        {kWidth, kHeight, kTablet, -5, 1.2f, true, false},
+        {kWidth, kHeight, kTablet, -4.7f, 1.4f, false, false},
+    };
+    auto listOf = [&](const Frame& frame) {
+        DrawList list;
+        list.layoutAspect = frame.layoutAspect;
+        list.clear = {0, 1, 0, 1};
+        list.commands.push_back(Quad({-9, -5}, {9, 5}, {0.2f, 0.4f, 0.6f, 1}));  // a background
+        list.commands.push_back(Quad({-5, 1}, {-3, 3}, kWhite, {nullptr, image}));
+        list.commands.push_back(Quad({-9, -5}, {9, 5}, {0, 0, 0, 0.4f}));  // the dimming behind a panel
+        list.commands.push_back(Quad({-4, -3}, {4, 4}, {1, 1, 1, 0.9f}, {nullptr, image}));  // the panel
+        list.commands.push_back(Quad({-3.5f, 0}, {-2.5f, 1}, kWhite, {nullptr, texelForTexel}));
+        if (frame.dot) list.commands.push_back(Quad({2, -4}, {3.3f, -2.7f}, {1, 1, 0, 0.5f}));
+        if (frame.turned) list.commands.push_back(turned);
+        const float half = 0.6f * frame.pulse;
+        list.commands.push_back(
+            Quad({2.5f - half, 1 - half}, {2.5f + half, 1 + half}, kWhite, {nullptr, image}));
+        list.commands.push_back(
+            Quad({frame.handX, -1}, {frame.handX + 1.5f, 0.5f}, {1, 1, 1, 0.8f}, {nullptr, image}));
+        list.commands.push_back(Quad({-6, 4}, {6, 4.6f}, {1, 0, 0, 1}));  // a bar drawn last
+        return list;
+    };
+    auto partial = Open();
+    ASSERT_TRUE(partial);
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        const Frame& frame = frames[i];
+        if (partial->ScreenSize() !=
+            Vec2(static_cast<float>(frame.width), static_cast<float>(frame.height))) {
+            partial->SetWindowSize(frame.width, frame.height);
+            partial->PollEvents();
+        }
+        partial->Present(listOf(frame));
+        SdlBackendOptions options;
+        options.width = frame.width;
+        options.height = frame.height;
+        auto whole = Open(options);
+        ASSERT_TRUE(whole);
+        whole->PollEvents();  // its window's first events, which would ask the other one to redraw
+        whole->Present(listOf(frame));
+        const PixelImage got = Shot(*partial, "partial.png"), want = Shot(*whole, "whole.png");
+        ASSERT_EQ(got.width, frame.width);
+        ASSERT_EQ(got.rgba.size(), want.rgba.size());
+        std::size_t differing = 0;
+        for (std::size_t p = 0; p < got.rgba.size(); ++p) differing += got.rgba[p] != want.rgba[p];
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
 // The whole path: a scene object's sprite, baked as a PNG, drawn by the engine's render step.
 TEST_P(SdlBackendTest, EngineDrawsASpriteFromItsFile) {
     auto first = Open();

@@ -1,0 +1,301 @@
+// The software renderer's partial redraw: which pixels a frame must draw again after the last presented
+// one, and the composed under-layer that serves a steady motion over still layers.
+//
+// The window's surface keeps the last frame, so a frame whose list differs from the last one only in some
+// commands draws again only the areas those commands covered before and cover now: each area is cleared
+// (or copied from the under-layer) and every command touching it is drawn again, clipped to it. A picture
+// stretched on the way to the screen samples its texels differently when a clip cuts it, so an area grows
+// over every stretched picture it would cut; what fills the whole field (a background, the dimming behind
+// a panel) is one seamless sampling and may be cut. The under-layer is drawn whole and cut out after, so
+// its edges cut nothing.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <SDL.h>
+
+#include "camera.h"
+#include "sdl_backend.h"
+#include "sdl_redraw.h"
+
+namespace platform {
+
+namespace {
+
+// Pixels round a command's corners that linear filtering may still touch.
+constexpr float kBoundsMargin = 2;
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect inside{0, 0, 0, 0};
+    SDL_IntersectRect(&a, &b, &inside);
+    return inside;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{0, 0, 0, 0};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    const SDL_Rect inside = Intersection(outer, inner);
+    return SDL_RectEquals(&inside, &inner);
+}
+
+long Pixels(const SDL_Rect& r) {
+    return static_cast<long>(r.w) * r.h;
+}
+
+// Joins the areas that overlap (or touch) until none do; true if any were joined.
+bool JoinOverlapping(std::vector<SDL_Rect>& areas) {
+    bool joined = false;
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t i = 0; i < areas.size() && !again; ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const SDL_Rect grownI{areas[i].x - 1, areas[i].y - 1, areas[i].w + 2, areas[i].h + 2};
+                if (!SDL_HasIntersection(&grownI, &areas[j])) continue;
+                areas[i] = Union(areas[i], areas[j]);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                again = joined = true;
+                break;
+            }
+        }
+    }
+    return joined;
+}
+
+SDL_Rect BoundingBox(const std::vector<SDL_Rect>& areas) {
+    SDL_Rect box = areas.front();
+    for (const SDL_Rect& area : areas) box = Union(box, area);
+    return box;
+}
+
+}  // namespace
+
+SDL_Rect SdlBackend::PixelBounds(const DrawCommand& command, float pixelsPerUnit, Vec2 centre) {
+    if (command.vertices.empty()) return {0, 0, 0, 0};
+    float left = command.vertices[0].position.x, right = left;
+    float bottom = command.vertices[0].position.y, top = bottom;
+    for (const DrawVertex& v : command.vertices) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        bottom = std::min(bottom, v.position.y);
+        top = std::max(top, v.position.y);
+    }
+    const int x0 = static_cast<int>(std::floor(centre.x + left * pixelsPerUnit - kBoundsMargin));
+    const int x1 = static_cast<int>(std::ceil(centre.x + right * pixelsPerUnit + kBoundsMargin));
+    const int y0 = static_cast<int>(std::floor(centre.y - top * pixelsPerUnit - kBoundsMargin));
+    const int y1 = static_cast<int>(std::ceil(centre.y - bottom * pixelsPerUnit + kBoundsMargin));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect SdlBackend::FieldRect(const DrawList& list) const {
+    const FieldView view = FieldView::Fit(screen_, list.halfHeight, list.layoutAspect);
+    return {0, static_cast<int>(std::lround(view.origin.y)), static_cast<int>(screen_.x),
+            static_cast<int>(std::lround(view.size.y))};
+}
+
+float SdlBackend::PixelsPerUnit(const DrawList& list) const {
+    return FieldView::Fit(screen_, list.halfHeight, list.layoutAspect).pixelsPerUnit;
+}
+
+bool SdlBackend::CutsExactly(const DrawCommand& command, const SDL_Rect& bounds) const {
+    if (!command.texture.sprite && !command.texture.image) return true;
+    if (command.vertices.size() != 4) return false;  // a text's glyphs, a mesh: taken as stretched
+    int w = 0, h = 0;
+    if (command.texture.image) {
+        w = command.texture.image->width;
+        h = command.texture.image->height;
+    } else {
+        const auto cached = spriteTextures_.find(command.texture.sprite->file.native());
+        if (cached == spriteTextures_.end() || !cached->second.texture) return false;
+        SDL_QueryTexture(cached->second.texture, nullptr, nullptr, &w, &h);
+    }
+    const int margins = 2 * static_cast<int>(kBoundsMargin);
+    return std::abs(bounds.w - margins - w) <= 1 && std::abs(bounds.h - margins - h) <= 1;
+}
+
+SDL_Rect SdlBackend::GrowOverStretched(SDL_Rect area, const DrawList& list, std::size_t from,
+                                       const SDL_Rect& field) const {
+    const float pixelsPerUnit = PixelsPerUnit(list);
+    const Vec2 centre{screen_.x / 2, screen_.y / 2};
+    for (bool grew = !SDL_RectEmpty(&area); grew;) {
+        grew = false;
+        for (std::size_t i = from; i < list.commands.size(); ++i) {
+            const DrawCommand& command = list.commands[i];
+            const SDL_Rect bounds = PixelBounds(command, pixelsPerUnit, centre);
+            const SDL_Rect inside = Intersection(bounds, field);
+            if (SDL_RectEquals(&inside, &field) || !SDL_HasIntersection(&inside, &area) ||
+                CutsExactly(command, bounds)) {
+                continue;
+            }
+            const SDL_Rect merged = Union(area, inside);
+            if (SDL_RectEquals(&merged, &area)) continue;
+            area = merged;
+            grew = true;
+        }
+    }
+    return Intersection(area, field);
+}
+
+SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
+    // Only the software renderer keeps the presented pixels (in the window's surface) for the next frame.
+    if (!software_ || !hasPresented_ || redraw_ || list.clear != lastList_.clear ||
+        list.halfHeight != lastList_.halfHeight || list.layoutAspect != lastList_.layoutAspect ||
+        screen_ != lastScreen_) {
+        return {};
+    }
+    const float pixelsPerUnit = PixelsPerUnit(list);
+    const Vec2 centre{screen_.x / 2, screen_.y / 2};
+    const SDL_Rect field = FieldRect(list);
+    const auto& now = list.commands;
+    const auto& before = lastList_.commands;
+    // What stayed the same at both ends is left alone; everything between, before and now, is redrawn.
+    std::size_t head = 0;
+    while (head < now.size() && head < before.size() && now[head] == before[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < now.size() - head && tail < before.size() - head &&
+           now[now.size() - 1 - tail] == before[before.size() - 1 - tail]) {
+        ++tail;
+    }
+    std::vector<SDL_Rect> changed;
+    auto add = [&](const DrawCommand& command) {
+        const SDL_Rect inside = Intersection(PixelBounds(command, pixelsPerUnit, centre), field);
+        if (!SDL_RectEmpty(&inside)) changed.push_back(inside);
+    };
+    for (std::size_t i = head; i < now.size() - tail; ++i) add(now[i]);
+    for (std::size_t i = head; i < before.size() - tail; ++i) add(before[i]);
+    JoinOverlapping(changed);
+    const bool headHeld = head == lastHead_;
+    lastHead_ = head;
+
+    // Areas grown from command `from` up until none cuts a stretched picture, nor overlaps another.
+    auto grown = [&](std::vector<SDL_Rect> areas, std::size_t from) {
+        do {
+            for (SDL_Rect& area : areas) area = GrowOverStretched(area, list, from, field);
+        } while (JoinOverlapping(areas));
+        return areas;
+    };
+    auto small = [&](const std::vector<SDL_Rect>& areas) {
+        long pixels = 0;
+        for (const SDL_Rect& area : areas) pixels += Pixels(area);
+        return 2 * pixels <= Pixels(field);
+    };
+    if (changed.empty()) return {true, {}, 0, false};
+
+    // The layers below the first changed command, composed once, serve every frame whose changes stay
+    // above them and inside the composed part: a guide's motion then costs its own pictures, not the
+    // background, the dimming and the panel under it. A new under-layer is composed only when two frames
+    // in a row changed from the same command up (a steady motion above still layers, not one passing
+    // change), and when it would lie deeper than the one there is or the motion left it.
+    const std::size_t kept = underLayer_->commands.size();
+    const bool keptStill =
+        underLayer_->texture && kept <= head &&
+        std::equal(underLayer_->commands.begin(), underLayer_->commands.end(), now.begin());
+    const bool steady = headHeld && head > 0;
+    if (keptStill && !(steady && kept < head)) {
+        std::vector<SDL_Rect> areas = grown(changed, kept);
+        if (std::all_of(areas.begin(), areas.end(),
+                        [&](const SDL_Rect& area) { return Contains(underLayer_->rect, area); })) {
+            return {true, std::move(areas), kept, true};
+        }
+    }
+    if (steady) {
+        std::vector<SDL_Rect> areas = grown(changed, head);
+        SDL_Rect under = BoundingBox(areas);
+        // A motion that left the layer (a picture growing, one moving on) gets a layer over both, with
+        // room round it, so a moving picture does not compose a layer every frame.
+        if (keptStill && kept == head) under = Union(under, underLayer_->rect);
+        const int room = field.h / 16;
+        under = Intersection({under.x - room, under.y - room, under.w + 2 * room, under.h + 2 * room}, field);
+        if (2 * Pixels(under) <= Pixels(field) && ComposeUnderLayer(list, head, under)) {
+            return {true, std::move(areas), head, true};
+        }
+    }
+    std::vector<SDL_Rect> areas = grown(changed, 0);
+    if (!small(areas)) return {};
+    return {true, std::move(areas), 0, false};
+}
+
+bool SdlBackend::ComposeUnderLayer(const DrawList& list, std::size_t count, const SDL_Rect& rect) {
+    DropUnderLayer();
+    // The layers are drawn whole, as a full redraw draws them (no picture cut where the part kept ends),
+    // on a screen-sized target, and only the part kept is copied out of it.
+    const Uint32 format = SDL_GetWindowPixelFormat(window_);
+    auto target = [&](int w, int h) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        return texture;
+    };
+    SDL_Texture* whole = target(static_cast<int>(screen_.x), static_cast<int>(screen_.y));
+    SDL_Texture* part = whole ? target(rect.w, rect.h) : nullptr;
+    const bool drawn = part && SDL_SetRenderTarget(renderer_, whole) == 0;
+    if (drawn) {
+        LoadNewSprites(list);
+        DrawWhole(list, count);
+        SDL_SetRenderTarget(renderer_, part);
+        SDL_RenderCopy(renderer_, whole, &rect, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    if (whole) SDL_DestroyTexture(whole);
+    if (!drawn) {
+        if (part) SDL_DestroyTexture(part);
+        return false;
+    }
+    underLayer_->texture = part;
+    underLayer_->rect = rect;
+    underLayer_->commands.assign(list.commands.begin(),
+                                 list.commands.begin() + static_cast<std::ptrdiff_t>(count));
+    return true;
+}
+
+void SdlBackend::DropUnderLayer() {
+    if (!underLayer_) return;
+    if (underLayer_->texture) SDL_DestroyTexture(underLayer_->texture);
+    *underLayer_ = {};
+}
+
+void SdlBackend::Draw(const DrawList& list, const RedrawPlan& plan) {
+    const FieldView view = FieldView::Fit(screen_, list.halfHeight, list.layoutAspect);
+    // Textures are decoded at the field's density; a new density loads them again at the new one.
+    if (view.pixelsPerUnit != texturesPixelsPerUnit_) {
+        DropAllTextures();
+        texturesPixelsPerUnit_ = view.pixelsPerUnit;
+    }
+    if (std::exchange(sceneChanged_, false)) {
+        DropSpriteTexturesNotIn(list);
+#ifdef __GLIBC__
+        // The old scene's pictures and clips leave free pages inside the heap: they go back to the system.
+        malloc_trim(0);
+#endif
+    }
+    LoadNewSprites(list);
+    if (!plan.partial) {
+        DropUnderLayer();
+        DrawWhole(list, list.commands.size());
+    }
+    for (const SDL_Rect& area : plan.areas) {
+        SDL_RenderSetClipRect(renderer_, &area);
+        if (plan.overUnderLayer) {
+            const SDL_Rect from{area.x - underLayer_->rect.x, area.y - underLayer_->rect.y, area.w, area.h};
+            SDL_RenderCopy(renderer_, underLayer_->texture, &from, &area);
+        } else {
+            UseClearColor(list);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &area);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        DrawCommands(list, plan.from, list.commands.size(), area, {0, 0});
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // SDL draws what it queued with a texture before destroying it.
+    for (SDL_Texture* texture : transient_) SDL_DestroyTexture(texture);
+    transient_.clear();
+}
+
+}  // namespace platform
