@@ -69,6 +69,17 @@ SceneObject* FindByAddress(const Engine& engine, std::string_view address) {
     return engine.Find(address);
 }
 
+std::string AddressOf(const Engine& engine, const Component& component) {
+    const std::string typeName = component.TypeName();
+    std::size_t before = 0;
+    for (const SceneObject* object : engine.Objects()) {
+        for (const auto& c : object->Components()) {
+            if (c->CreationIndex() < component.CreationIndex() && c->TypeName() == typeName) ++before;
+        }
+    }
+    return typeName + "#" + std::to_string(before);
+}
+
 std::string PathOf(const SceneObject& object) {
     std::string path = object.Name();
     for (const SceneObject* at = object.Parent(); at; at = at->Parent()) path = at->Name() + "/" + path;

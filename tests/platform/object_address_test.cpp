@@ -70,6 +70,19 @@ TEST_F(ObjectAddress, SkipsDestroyedObjectsAtOnce) {
     EXPECT_EQ(PathAt("Panel/Button"), "Other/Panel/Button (inactive)");
 }
 
+TEST_F(ObjectAddress, NamesEachComponentSoItIsFoundAgain) {
+    auto addressOf = [&](const std::string& path) {
+        return AddressOf(engine(), *FindByAddress(engine(), path)->GetComponent<PressArea>());
+    };
+    EXPECT_EQ(addressOf("Other/Panel/Button"), "PressArea#0");
+    EXPECT_EQ(addressOf("Canvas/Panel/Button"), "PressArea#1");
+    EXPECT_EQ(addressOf("Canvas"), "PressArea#2");
+    EXPECT_EQ(AddressOf(engine(), *engine().Find("Button")->GetComponent<TriggerArea>()), "TriggerArea#0");
+    engine().Destroy(engine().Find("Other"));
+    EXPECT_EQ(addressOf("Canvas"), "PressArea#1") << "a destroyed one no longer counts";
+    EXPECT_EQ(PathAt(addressOf("Canvas")), "Canvas");
+}
+
 TEST_F(ObjectAddress, FindsComponentsByTypeName) {
     const SceneObject& button = *engine().Find("Button");
     EXPECT_EQ(FindComponentByType(button, "PressArea"), button.GetComponent<PressArea>());
