@@ -1,5 +1,6 @@
-// Two bakes give the same bytes: every file of the assets folder, sprites and sounds alike, whatever
-// the number of worker threads. Slow (two full bakes), so it is one test.
+// Two bakes give the same bytes, the build's own and one more with a different number of worker threads:
+// every file of the assets folder, sprites and sounds alike. Slow (a full bake), so it is one test.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -25,13 +27,19 @@ std::map<std::string, std::string> ReadTree(const fs::path& root) {
 }
 
 TEST(Bake, TwoBakesGiveTheSameBytes) {
-    const fs::path root = fs::temp_directory_path() / ("playroom-bake-twice-" + std::to_string(::getpid()));
-    const fs::path a = root / "a", b = root / "b";
-    const std::string exe = PLAYROOM_BAKE_EXE;
-    ASSERT_EQ(std::system((exe + " --threads 2 --out " + a.string() + " > /dev/null").c_str()), 0);
-    ASSERT_EQ(std::system((exe + " --threads 5 --out " + b.string() + " > /dev/null").c_str()), 0);
-    const auto first = ReadTree(a), second = ReadTree(b);
-    fs::remove_all(root);
+    const fs::path built = PLAYROOM_TEST_ASSETS_DIR;
+    const fs::path exe = PLAYROOM_BAKE_EXE;
+    ASSERT_GE(fs::last_write_time(built / ".baked"), fs::last_write_time(exe))
+        << "the assets are older than the bake tool: build again before testing";
+    // The build baked with the tool's default, one worker per core (at most eight); this bake differs.
+    const unsigned buildThreads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const int threads = buildThreads == 1 ? 3 : 1;
+    const fs::path again = fs::temp_directory_path() / ("playroom-bake-again-" + std::to_string(::getpid()));
+    const std::string command =
+        exe.string() + " --threads " + std::to_string(threads) + " --out " + again.string() + " > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto first = ReadTree(built), second = ReadTree(again);
+    fs::remove_all(again);
     ASSERT_GT(first.size(), 400u);
     EXPECT_TRUE(first.count(".baked"));
     ASSERT_EQ(first.size(), second.size());
