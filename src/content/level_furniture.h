@@ -13,6 +13,7 @@ class SceneObject;
 class Text;
 }  // namespace platform
 
+class HintHand;
 class Level_UI_Controller;
 
 namespace content {
@@ -40,6 +41,7 @@ struct LevelFurniture {
     platform::Text* guideText = nullptr;
     platform::SceneObject* guideDemo = nullptr;
     platform::AudioSource* clicks = nullptr;
+    HintHand* hint = nullptr;  // shows nothing until someone gives it a move source (HintHand::moves)
     // Points the furniture's controls and progress bar at the manager (used by WireController).
     std::function<void(Level_UI_Controller&, std::function<void()> replay)> wire;
 };

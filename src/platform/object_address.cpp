@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <vector>
 
 #include "engine.h"
@@ -73,6 +74,17 @@ std::string PathOf(const SceneObject& object) {
     std::string path = object.Name();
     for (const SceneObject* at = object.Parent(); at; at = at->Parent()) path = at->Name() + "/" + path;
     return path;
+}
+
+std::string AddressOf(const Component& component) {
+    const std::string typeName = component.TypeName();
+    std::size_t before = 0;
+    for (const SceneObject* object : component.GetEngine().Objects()) {
+        for (const auto& c : object->Components()) {
+            if (c->CreationIndex() < component.CreationIndex() && c->TypeName() == typeName) ++before;
+        }
+    }
+    return typeName + "#" + std::to_string(before);
 }
 
 Component* FindComponentByType(const SceneObject& object, std::string_view typeName) {

@@ -20,6 +20,8 @@ class SceneObject;
 SceneObject* FindByAddress(const Engine& engine, std::string_view address);
 // The object's path from its root: the names joined by '/' (an address of the "A/B/C" form).
 std::string PathOf(const SceneObject& object);
+// The "TypeName#k" address of a live component: FindByAddress of it gives the component's object.
+std::string AddressOf(const Component& component);
 // The first component on `object` whose TypeName() is `typeName`, or null.
 Component* FindComponentByType(const SceneObject& object, std::string_view typeName);
 
