@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine.h"
@@ -77,14 +78,15 @@ std::string PathOf(const SceneObject& object) {
 }
 
 std::string AddressOf(const Component& component) {
-    const std::string typeName = component.TypeName();
+    // Counted by type, not by name: no demangling per component, so a hint can ask every frame. Two
+    // classes of one name in different namespaces would share an address form; the game has none.
     std::size_t before = 0;
     for (const SceneObject* object : component.GetEngine().Objects()) {
         for (const auto& c : object->Components()) {
-            if (c->CreationIndex() < component.CreationIndex() && c->TypeName() == typeName) ++before;
+            if (c->CreationIndex() < component.CreationIndex() && typeid(*c) == typeid(component)) ++before;
         }
     }
-    return typeName + "#" + std::to_string(before);
+    return component.TypeName() + "#" + std::to_string(before);
 }
 
 Component* FindComponentByType(const SceneObject& object, std::string_view typeName) {

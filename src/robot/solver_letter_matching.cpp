@@ -4,12 +4,10 @@
 // resumed level plays on from the stored item.
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 #include "Letters_1/Letter.h"
 #include "Letters_1/LetterSlot.h"
 #include "platform/engine.h"
-#include "platform/object_address.h"
 #include "platform/ref.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
@@ -62,8 +60,8 @@ class LetterMatchingSolver : public Solver {
 public:
     void Play(Player& player) override {
         platform::Engine& engine = player.GetEngine();
-        const platform::Ref<Letter> piece = FindComponent<Letter>(engine, kPiece);
-        const platform::Ref<LetterSlot> slot = FindComponent<LetterSlot>(engine, kOutline);
+        const platform::Ref<Letter> piece = FindComponent<Letter>(engine);
+        const platform::Ref<LetterSlot> slot = FindComponent<LetterSlot>(engine);
         // A Ref turns null when the scene goes away (the child left): then there is nothing to finish.
         while (piece && slot && !player.LevelCompleteShown()) {
             std::optional<HintMove> move;
@@ -89,8 +87,8 @@ public:
 
     // The piece onto its outline, once it is laid out and free.
     std::optional<HintMove> NextMove(platform::Engine& engine) override {
-        const Letter* piece = FindComponent<Letter>(engine, kPiece);
-        const LetterSlot* slot = FindComponent<LetterSlot>(engine, kOutline);
+        const Letter* piece = FindComponent<Letter>(engine);
+        const LetterSlot* slot = FindComponent<LetterSlot>(engine);
         if (!piece || !slot || !ReadyToDrag(*piece) || !IsShown(slot->Object())) return std::nullopt;
         return HintMove{HintMove::Kind::Drag, piece->Object().Position().XY(), slot->Object().Position().XY(),
                         kPiece};
@@ -98,12 +96,14 @@ public:
 
 private:
     static constexpr const char* kPiece = "Letter#0";
-    static constexpr const char* kOutline = "LetterSlot#0";
 
+    // The first (and only) component of type T in the scene: the one at "T#0".
     template <class T>
-    static T* FindComponent(platform::Engine& engine, std::string_view address) {
-        platform::SceneObject* object = platform::FindByAddress(engine, address);
-        return object ? object->GetComponent<T>() : nullptr;
+    static T* FindComponent(platform::Engine& engine) {
+        for (platform::SceneObject* object : engine.Objects()) {
+            if (T* found = object->GetComponent<T>()) return found;
+        }
+        return nullptr;
     }
 
     static void DragSomewhereWrong(Player& player, const HintMove& right) {

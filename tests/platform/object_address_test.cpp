@@ -77,5 +77,20 @@ TEST_F(ObjectAddress, FindsComponentsByTypeName) {
     EXPECT_EQ(FindComponentByType(button, "Area"), nullptr);
 }
 
+TEST_F(ObjectAddress, AddressOfAComponentLeadsBackToItsObject) {
+    // Creation order runs against the objects' here, and one of them is inactive.
+    for (SceneObject* object : engine().Objects()) {
+        for (const auto& component : object->Components()) {
+            if (!dynamic_cast<const PressArea*>(component.get())) continue;
+            const std::string address = AddressOf(*component);
+            EXPECT_EQ(FindByAddress(engine(), address), object) << address;
+        }
+    }
+    EXPECT_EQ(AddressOf(*engine().Find("Canvas")->GetComponent<PressArea>()), "PressArea#2");
+    engine().Destroy(engine().Find("Other"));
+    EXPECT_EQ(AddressOf(*engine().Find("Canvas")->GetComponent<PressArea>()), "PressArea#1")
+        << "a destroyed one no longer counts";
+}
+
 }  // namespace
 }  // namespace platform
