@@ -9,7 +9,7 @@
 #include "content/scenes.h"
 #include "content/start_game.h"
 #include "platform/sdl_backend.h"
-#include "robot/hint_moves.h"
+#include "robot/hint_source.h"
 
 namespace app {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "engine.h"
@@ -71,22 +69,21 @@ SceneObject* FindByAddress(const Engine& engine, std::string_view address) {
     return engine.Find(address);
 }
 
+std::string AddressOf(const Engine& engine, const Component& component) {
+    const std::string typeName = component.TypeName();
+    std::size_t before = 0;
+    for (const SceneObject* object : engine.Objects()) {
+        for (const auto& c : object->Components()) {
+            if (c->CreationIndex() < component.CreationIndex() && c->TypeName() == typeName) ++before;
+        }
+    }
+    return typeName + "#" + std::to_string(before);
+}
+
 std::string PathOf(const SceneObject& object) {
     std::string path = object.Name();
     for (const SceneObject* at = object.Parent(); at; at = at->Parent()) path = at->Name() + "/" + path;
     return path;
-}
-
-std::string AddressOf(const Component& component) {
-    // Counted by type, not by name: no demangling per component, so a hint can ask every frame. Two
-    // classes of one name in different namespaces would share an address form; the game has none.
-    std::size_t before = 0;
-    for (const SceneObject* object : component.GetEngine().Objects()) {
-        for (const auto& c : object->Components()) {
-            if (c->CreationIndex() < component.CreationIndex() && typeid(*c) == typeid(component)) ++before;
-        }
-    }
-    return component.TypeName() + "#" + std::to_string(before);
 }
 
 Component* FindComponentByType(const SceneObject& object, std::string_view typeName) {

@@ -18,10 +18,11 @@ class SceneObject;
 
 // The object at `address`, or null if no live object answers it.
 SceneObject* FindByAddress(const Engine& engine, std::string_view address);
+// The "TypeName#k" address of `component`'s object: k counts the live components of its type before it,
+// as FindByAddress counts them.
+std::string AddressOf(const Engine& engine, const Component& component);
 // The object's path from its root: the names joined by '/' (an address of the "A/B/C" form).
 std::string PathOf(const SceneObject& object);
-// The "TypeName#k" address of a live component: FindByAddress of it gives the component's object.
-std::string AddressOf(const Component& component);
 // The first component on `object` whose TypeName() is `typeName`, or null.
 Component* FindComponentByType(const SceneObject& object, std::string_view typeName);
 

@@ -76,7 +76,7 @@ public:
             auto* piece = object->GetComponent<PuzzlePiece>();
             if (!piece || !Loose(*piece)) continue;
             return HintMove{HintMove::Kind::Drag, object->Position().XY(), SpotOf(*piece),
-                            platform::AddressOf(*piece)};
+                            platform::AddressOf(engine, *piece)};
         }
         return std::nullopt;
     }

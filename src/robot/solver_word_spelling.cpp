@@ -68,7 +68,7 @@ public:
             auto* letter = object->GetComponent<LetterObj>();
             if (!letter || !Loose(*letter)) continue;
             return HintMove{HintMove::Kind::Drag, object->Position().XY(), HomeOf(*letter),
-                            platform::AddressOf(*letter)};
+                            platform::AddressOf(engine, *letter)};
         }
         return std::nullopt;
     }

@@ -6,7 +6,7 @@
 #include "UI/Level_UI_Controller.h"
 #include "content/scenes.h"
 #include "game_fixture.h"
-#include "robot/hint_moves.h"
+#include "robot/hint_source.h"
 
 namespace game_testing {
 

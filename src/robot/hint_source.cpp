@@ -1,4 +1,4 @@
-#include "robot/hint_moves.h"
+#include "robot/hint_source.h"
 
 #include <memory>
 
