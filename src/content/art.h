@@ -15,7 +15,7 @@ struct Sprite;
 namespace content {
 
 // The sprite `name` under `resourcePath`, or null (logged once by the resources) when it is missing:
-// a missing picture draws as a plain shape, it never stops a scene.
+// a missing picture is left out, it never stops a scene.
 const platform::Sprite* Art(platform::Engine& engine, std::string_view resourcePath, std::string_view name);
 // The clip named `name` from the assets' audio folder, or null when missing.
 std::shared_ptr<const platform::AudioClip> Sound(platform::Engine& engine, std::string_view name);

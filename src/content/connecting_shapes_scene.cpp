@@ -114,7 +114,8 @@ void BuildGuideDemo(Engine& engine, SceneObject& group) {
                 RectDef::At(anchor::kCenter, {x, 10}, {150, 150}), star);
     }
     UiImage(picture, "Line", RectDef::At(anchor::kCenter, {0, 10}, {380, 22}), nullptr,
-            Utils::GetShapeColor(GameShape::STAR));
+            Utils::GetShapeColor(GameShape::STAR))
+        .plainColour = true;
     group.SetParent(&picture, false);
     group.GetComponent<ClipAnimation>()->clip = DrawAcross();
     UiGuideHand(engine, group, {15, -5});

@@ -170,9 +170,10 @@ SceneObject& BuildDialog(Engine& engine, SceneObject& parent, AudioSource* click
     PopPanel(dialog);
     // The dialog is modal: a faint veil over the whole screen keeps the pause panel's controls, which
     // the card does not quite cover, from answering in its place.
-    UiImage(dialog, "Veil", RectDef::At(anchor::kCenter, {0, 0}, {8000, 4000}), nullptr,
-            Color{0.1f, 0.08f, 0.2f, 0.25f})
-        .blocksPresses = true;
+    Image& veil = UiImage(dialog, "Veil", RectDef::At(anchor::kCenter, {0, 0}, {8000, 4000}), nullptr,
+                          Color{0.1f, 0.08f, 0.2f, 0.25f});
+    veil.plainColour = true;
+    veil.blocksPresses = true;
     UiImage(dialog, "Card", RectDef::Fill(), Art(engine, "Sprites/ui/panels", "dialog")).blocksPresses = true;
     auto& confirm = dialog.AddComponent<ConfirmDialog>();
     UiText(dialog, "Question", RectDef::At(anchor::kTop, {0, -130}, {640, 120}), "Start again?", 80, kInk);
@@ -269,6 +270,7 @@ LevelFurniture BuildLevelFurniture(Engine& engine, const FurnitureDef& def) {
     out.panels = &panels;
     auto& switcher = panels.AddComponent<GamePanelManager>();
     Image& dim = UiImage(panels, "Dim", RectDef::Fill(), nullptr, Color{0.1f, 0.08f, 0.2f, 0.55f});
+    dim.plainColour = true;
     dim.blocksPresses = true;
     FadePanel(dim.Object(), false);
     dim.Object().SetActive(false);

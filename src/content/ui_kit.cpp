@@ -56,7 +56,8 @@ Text& UiShadowedText(SceneObject& parent, const std::string& name, const RectDef
 Button& UiButton(SceneObject& parent, std::string name, const RectDef& rect, const Sprite* sprite,
                  std::function<void()> onClick, AudioSource* clicks, std::string label, float labelSize) {
     SceneObject& element = UiElement(parent, std::move(name), rect);
-    element.AddComponent<Image>(sprite, sprite ? kWhite : Color::FromBytes(255, 190, 60));
+    // A control whose art is missing still shows where to press, as a plain button.
+    element.AddComponent<Image>(sprite, sprite ? kWhite : Color::FromBytes(255, 190, 60)).plainColour = true;
     auto& button = element.AddComponent<Button>();
     if (onClick) button.AddListener(std::move(onClick));
     if (clicks) {

@@ -33,7 +33,7 @@ void Image::AppendTo(DrawList& list) const {
     Color tint = color.Faded(object.WorldAlpha());
     if (const auto* button = object.GetComponent<Button>()) tint = tint * button->StateTint();
     if (tint.a <= 0) return;
-    if (sprite && (sprite->width <= 0 || sprite->height <= 0)) return;
+    if (sprite ? sprite->width <= 0 || sprite->height <= 0 : !plainColour) return;
 
     const TextureRef texture{sprite, nullptr};
     if (list.commands.empty() || !(list.commands.back().texture == texture)) {
@@ -51,7 +51,7 @@ void Image::AppendTo(DrawList& list) const {
 }
 
 bool Image::TakesPressAt(Vec2 world) const {
-    if (!blocksPresses) return false;
+    if (!blocksPresses || (!sprite && !plainColour)) return false;
     const SceneObject& object = Object();
     if (color.a * object.WorldAlpha() <= 0) return false;
     const auto* button = object.GetComponent<Button>();
@@ -68,6 +68,7 @@ void Image::Inspect(Inspector& inspector) const {
     Component::Inspect(inspector);
     inspector.Field("sprite", sprite ? sprite->resourcePath + "/" + sprite->name : std::string());
     inspector.Field("color", color);
+    inspector.Field("plainColour", plainColour);
     inspector.Field("preserveAspect", preserveAspect);
     inspector.Field("blocksPresses", blocksPresses);
 }

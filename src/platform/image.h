@@ -1,5 +1,6 @@
 // Image: a UI rectangle of its RectTransform's size, showing a sprite stretched over it (or fitted inside
-// it with preserveAspect) or, without a sprite, a plain colour. Drawn in the UI layer, tinted by `color`
+// it with preserveAspect) or, if it is a `plainColour` image, a plain colour. Without a sprite any other
+// image draws nothing: a picture that failed to load is left out, not shown as a coloured box. Drawn in the UI layer, tinted by `color`
 // and the object's world alpha, and by the state of a button on the same object (button.h).
 //
 // Presses: an image takes a press only if `blocksPresses` (the dimming image behind a panel keeps the
@@ -19,8 +20,9 @@ namespace platform {
 
 class Image : public Component, public Drawable, public UiPressTarget {
 public:
-    const Sprite* sprite = nullptr;  // null: a plain colour rectangle
+    const Sprite* sprite = nullptr;
     Color color = kWhite;
+    bool plainColour = false;     // without a sprite, fill the rect with `color` (a dimming layer, a panel)
     bool preserveAspect = false;  // fit the sprite inside the rect, centred, instead of stretching it
     bool blocksPresses = false;   // takes presses where it is drawn, so nothing below gets them
 
@@ -38,7 +40,7 @@ public:
     void OnUiPress(const PointerEvent&) override {}
     void OnUiRelease(const PointerEvent&, bool) override {}
 
-    // sprite ("resource path/name", "" without one), color, preserveAspect, blocksPresses.
+    // sprite ("resource path/name", "" without one), color, plainColour, preserveAspect, blocksPresses.
     void Inspect(Inspector& inspector) const override;
 };
 

@@ -14,12 +14,18 @@ namespace {
 
 using testing::UiTest;
 
+Image& PlainImage(SceneObject& object) {
+    Image& image = object.AddComponent<Image>();
+    image.plainColour = true;
+    return image;
+}
+
 // A 200 × 100 button at the screen centre (±0.93 × ±0.46 world units) over a pressable world object.
 class ButtonTest : public UiTest {
 protected:
     ButtonTest()
         : object_(Element("button", RectDef::At(anchor::kCenter, {}, {200, 100}))),
-          image_(object_.AddComponent<Image>()),
+          image_(PlainImage(object_)),
           button_(object_.AddComponent<Button>()),
           world_(WorldTarget({0, 0})) {
         button_.AddListener([this] { ++clicks_; });
@@ -46,7 +52,7 @@ TEST_F(ButtonTest, ClicksFollowThePressContract) {
     };
     const auto nothing = [] {};
     const auto blockingImage = [this](const char* name) {
-        Element(name, RectDef::Fill()).AddComponent<Image>().blocksPresses = true;
+        PlainImage(Element(name, RectDef::Fill())).blocksPresses = true;
     };
     const std::vector<Case> cases{
         {"press and release over", nothing, nothing, kOver, kOver, 1, 0},
@@ -63,7 +69,7 @@ TEST_F(ButtonTest, ClicksFollowThePressContract) {
         {"component disabled", [this] { button_.SetEnabled(false); }, nothing, kOver, kOver, 0, 1},
         {"covered by a later blocking sibling", [&] { blockingImage("cover"); }, nothing, kOver, kOver, 0, 0},
         {"covered by a later sibling that does not block",
-         [this] { Element("cover", RectDef::Fill()).AddComponent<Image>(); }, nothing, kOver, kOver, 1, 0},
+         [this] { PlainImage(Element("cover", RectDef::Fill())); }, nothing, kOver, kOver, 1, 0},
         {"over an earlier blocking sibling",
          [&] {
              blockingImage("back");

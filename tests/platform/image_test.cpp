@@ -40,8 +40,12 @@ TEST_F(ImageTest, DrawsItsRectInWorldUnitsWithTintAndAlpha) {
     EXPECT_EQ(quad.vertices[2].uv, (Vec2{1, 0}));
     EXPECT_EQ(quad.vertices[0].color, (Color{1, 0.5f, 0.5f, 0.5f}));
 
-    image.sprite = nullptr;  // a plain colour rectangle
+    // Without a sprite a picture (one that failed to load) is left out; a plain-colour image fills its rect.
+    image.sprite = nullptr;
     list.commands.clear();
+    image.AppendTo(list);
+    EXPECT_TRUE(list.commands.empty());
+    image.plainColour = true;
     image.AppendTo(list);
     ASSERT_EQ(list.commands.size(), 1u);
     EXPECT_EQ(list.commands[0].texture, TextureRef{});
@@ -79,6 +83,13 @@ TEST_F(ImageTest, BlocksPressesOnlyWhereItIsDrawn) {
          true},
         {"inactive", [](SceneObject& o, Image&) { o.SetActive(false); }, true},
         {"press outside its fitted sprite", [](SceneObject&, Image& i) { i.preserveAspect = true; }, true},
+        {"its picture missing", [](SceneObject&, Image& i) { i.sprite = nullptr; }, true},
+        {"a plain colour",
+         [](SceneObject&, Image& i) {
+             i.sprite = nullptr;
+             i.plainColour = true;
+         },
+         false},
     };
     Sprite wide{"wide", "Sprites/ui", {}, 400, 100};
     for (const Case& c : cases) {
@@ -99,7 +110,9 @@ TEST_F(ImageTest, BlocksPressesOnlyWhereItIsDrawn) {
 TEST_F(ImageTest, LeavesPressesToTheButtonOnItsObject) {
     SceneObject& e = Element("button", RectDef::At(anchor::kCenter, {}, {200, 100}));
     auto& button = e.AddComponent<Button>();
-    e.AddComponent<Image>().blocksPresses = true;  // added after the button, so drawn and tested above it
+    auto& image = e.AddComponent<Image>();  // added after the button, so drawn and tested above it
+    image.plainColour = true;
+    image.blocksPresses = true;
     int clicks = 0;
     button.AddListener([&] { ++clicks; });
     Tap({0, 0}, {0, 0});

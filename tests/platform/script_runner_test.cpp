@@ -100,7 +100,9 @@ public:
             button("Hidden", 300, hiddenClicks);
             SceneObject& cover = e.CreateObject("Cover", &canvas);
             cover.AddComponent<RectTransform>(RectDef::At(anchor::kCenter, {300, 300}, {300, 200}));
-            cover.AddComponent<Image>().blocksPresses = true;
+            auto& coverImage = cover.AddComponent<Image>();
+            coverImage.plainColour = true;
+            coverImage.blocksPresses = true;
         });
         runner_->AddDumpSection(
             {"probe", [](Engine&) {

@@ -321,7 +321,7 @@ TEST_P(SdlBackendTest, CornerControlsAreDrawnAndPressableAtEveryWindowSize) {
         auto corner = [&](const char* name, Vec2 anchorAt, Vec2 offset, Color color) -> SceneObject& {
             SceneObject& element = engine.CreateObject(name, &canvas);
             element.AddComponent<RectTransform>(RectDef::At(anchorAt, offset, {150, 150}));
-            element.AddComponent<Image>(nullptr, color);
+            element.AddComponent<Image>(nullptr, color).plainColour = true;
             element.AddComponent<Button>().AddListener([&] { ++clicks; });
             return element;
         };

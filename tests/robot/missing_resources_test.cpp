@@ -60,6 +60,26 @@ void MirrorWithIndex(const fs::path& assets, const fs::path& damaged, const std:
     if (!remove) std::ofstream(to, std::ios::binary).flush();
 }
 
+// `damaged` mirrors `assets` with links, except that every sound file in audio/ is an empty file, or is not
+// there at all when `remove` is set.
+void MirrorWithoutSounds(const fs::path& assets, const fs::path& damaged, bool remove) {
+    fs::remove_all(damaged);
+    fs::create_directories(damaged / "audio");
+    for (const auto& entry : fs::directory_iterator(assets)) {
+        if (entry.path().filename() != "audio")
+            fs::create_symlink(entry.path(), damaged / entry.path().filename());
+    }
+    for (const auto& entry : fs::directory_iterator(assets / "audio")) {
+        const fs::path file = damaged / "audio" / entry.path().filename();
+        const bool sound = entry.path().extension() == ".ogg" || entry.path().extension() == ".wav";
+        if (!sound) {
+            fs::create_symlink(entry.path(), file);
+        } else if (!remove) {
+            std::ofstream(file, std::ios::binary).flush();
+        }
+    }
+}
+
 class MissingResources : public game_testing::GameTest, public ::testing::WithParamInterface<SceneCase> {
 protected:
     // Opens the case's scene and lets the monkey play in it; the scene's record of what it loaded.
@@ -102,6 +122,29 @@ TEST_P(MissingResources, EachPathUnreadableCostsOneLineAndNoCrash) {
             const auto loaded = engine().GetResources().Paths();
             EXPECT_EQ(naming, std::count(loaded.begin(), loaded.end(), path) ? 1 : 0);
         }
+    }
+    fs::remove_all(damaged);
+}
+
+// A sound that cannot be read is silence: lines name the clip and its file, the scene plays on to its end.
+TEST_P(MissingResources, EverySoundUnreadableIsNamedAndTheScenePlaysOn) {
+    const fs::path damaged =
+        fs::temp_directory_path() / ("playroom-soundless-assets-" + std::to_string(::getpid()));
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "sound files missing" : "sound files empty");
+        MirrorWithoutSounds(PLAYROOM_TEST_ASSETS_DIR, damaged, remove);
+        MakeEngine({1920, 1080}, "", damaged);
+        Play();
+        int sounds = 0;
+        for (const std::string& line : engine().GetLog().Lines()) {
+            if (line.find("audio clip \"") == std::string::npos) continue;
+            ++sounds;
+            EXPECT_NE(line.find((damaged / "audio").string()), std::string::npos) << line;
+        }
+        EXPECT_GT(sounds, 0);  // every scene has sound: music, clicks, narration
+        EXPECT_EQ(engine().Scenes().ActiveIndex(), GetParam().scene == GameManager::kStartupScene
+                                                       ? static_cast<int>(GameManager::Scenes::MENU)
+                                                       : GetParam().scene);
     }
     fs::remove_all(damaged);
 }
