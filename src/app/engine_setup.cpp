@@ -8,6 +8,7 @@
 #include "GameManager.h"
 #include "content/scenes.h"
 #include "content/start_game.h"
+#include "platform/resources.h"
 #include "platform/sdl_backend.h"
 #include "robot/hint_source.h"
 
@@ -45,6 +46,13 @@ std::unique_ptr<platform::Backend> MakeWindowBackend(const AppOptions& options, 
     // A kiosk session ignores Quit; a signal from the system (shutdown) or a terminal still ends it.
     window.signalsQuit = !options.kiosk;
     window.software = options.software;
+    // Opened on the start-up scene: its first frame's pictures decode while the window opens.
+    if (options.scene.empty() && options.start.empty()) {
+        platform::Log quiet;  // the engine reports missing pictures when it builds the scene
+        quiet.SetPrintLevel(platform::LogLevel::Off);
+        platform::Resources resources(ToEngineOptions(options).assetsDir, quiet);
+        window.firstPictures = content::StartupScenePictures(resources);
+    }
     // Without this SDL would first try, and fail, to reach a display it has not got.
     window.offscreen =
         !options.screenshot.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");

@@ -4,6 +4,7 @@
 
 #include "UI/SoundManager.h"
 #include "content/art.h"
+#include "platform/audio_library.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
@@ -14,7 +15,7 @@ using namespace platform;
 
 SceneObject& Background(Engine& engine, std::string_view name) {
     SceneObject& background = engine.CreateObject("Background");
-    const Sprite* sprite = Art(engine, "Sprites/backgrounds", name);
+    const Sprite* sprite = Art(engine, kBackgroundPictures, name);
     auto& renderer = background.AddComponent<SpriteRenderer>(sprite);
     renderer.sortingOrder = -1000;
     if (sprite) {
@@ -31,7 +32,7 @@ SceneObject& Background(Engine& engine, std::string_view name) {
 SceneObject& Music(Engine& engine, std::string_view clip, float volume) {
     SceneObject& music = engine.CreateObject("Music");
     auto& source = music.AddComponent<AudioSource>();
-    source.clip = Sound(engine, clip);
+    source.clip = LoadStreamedClip(engine, clip);
     source.SetLoop(true);
     source.SetVolume(volume);
     source.playOnAwake = true;

@@ -1,14 +1,17 @@
 // The game's scene list: every scene index the game loads, and the test scenes reachable with --scene.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "UI/HintHand.h"
 
 namespace platform {
 class Engine;
-}
+class Resources;
+}  // namespace platform
 
 namespace content {
 
@@ -30,6 +33,9 @@ std::string_view MenuCategoryCaption(std::string_view level);
 
 // Scene builders, one per file (the mini-games' are listed in game_scenes.cpp).
 void BuildStartupScene(platform::Engine& engine);
+// The picture files the start-up scene's first frame draws (its letters come as the logo plays), for the
+// window to decode while it opens.
+std::vector<std::filesystem::path> StartupScenePictures(platform::Resources& resources);
 void BuildMenuScene(platform::Engine& engine);
 void BuildSampleLevelScene(platform::Engine& engine);
 // A "coming soon" level on the common furniture, for a mini-game scene not built yet.

@@ -97,6 +97,13 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
     frames_ = static_cast<std::int64_t>(samples_.size()) / channels_;
 }
 
+AudioClip::AudioClip(std::string name, std::filesystem::path streamFile, std::int64_t frames, int channels)
+    : name_(std::move(name)),
+      streamFile_(std::move(streamFile)),
+      channels_(channels),
+      sourceRate_(kSampleRate),
+      frames_(frames) {}
+
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(std::string name, const std::filesystem::path& file,
                                                     Log& log) {
     std::ifstream in(file, std::ios::binary);

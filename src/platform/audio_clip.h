@@ -1,4 +1,5 @@
-// AudioClip: an immutable sound, stored as float samples at the mixer's rate (48 kHz), mono or stereo.
+// AudioClip: an immutable sound at the mixer's rate (48 kHz), mono or stereo: either float samples held in
+// memory, or (music) an Ogg Vorbis file streamed from disk as it plays (audio_stream.h).
 // Clips are shared (std::shared_ptr<const AudioClip>) by the sources and voices that play them.
 #pragma once
 
@@ -33,6 +34,12 @@ public:
     // LoadVorbis for a ".ogg" file, LoadWav for any other.
     static std::shared_ptr<const AudioClip> LoadFile(std::string name, const std::filesystem::path& file,
                                                      Log& log);
+    // A clip played from its file as it plays: only the headers and the length of an Ogg Vorbis file at
+    // kSampleRate are read now; a voice decodes the rest a second or so ahead of where it plays (a level's
+    // music would hold 12 MB decoded). Any other file (another rate, WAVE) is loaded whole, as LoadFile.
+    // Null, with one log line as LoadVorbis, if the file is missing, damaged or foreign.
+    static std::shared_ptr<const AudioClip> OpenStreamed(std::string name, const std::filesystem::path& file,
+                                                         Log& log);
     // The same from the bytes of a WAVE file; `origin` names them in the log line.
     static std::shared_ptr<const AudioClip> LoadWavBytes(std::string name,
                                                          std::span<const std::uint8_t> bytes,
@@ -54,14 +61,19 @@ public:
     std::int64_t Frames() const { return frames_; }
     // Seconds.
     double Length() const { return static_cast<double>(frames_) / kSampleRate; }
-    // Interleaved samples, Frames() × Channels() of them, each finite.
+    // Interleaved samples, Frames() × Channels() of them, each finite; empty for a streamed clip.
     std::span<const float> Samples() const { return samples_; }
+    // Played from StreamFile() as it plays (OpenStreamed), not held in memory.
+    bool IsStreamed() const { return !streamFile_.empty(); }
+    const std::filesystem::path& StreamFile() const { return streamFile_; }
 
 private:
     AudioClip(std::string name, std::vector<float> samples, int channels, int sourceRate);
+    AudioClip(std::string name, std::filesystem::path streamFile, std::int64_t frames, int channels);
 
     std::string name_;
     std::vector<float> samples_;
+    std::filesystem::path streamFile_;
     int channels_;
     int sourceRate_;
     std::int64_t frames_;

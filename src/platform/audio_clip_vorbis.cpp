@@ -4,15 +4,49 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <vorbis/vorbisfile.h>
 
 #include "audio_clip.h"
+#include "detail/vorbis_file.h"
 
 namespace platform {
-namespace {
+namespace detail {
 
-// libvorbisfile's error codes as a reader understands them.
-std::string Reason(long code) {
+VorbisFile::~VorbisFile() {
+    if (open_) ov_clear(&file_);
+}
+
+bool VorbisFile::Open(const std::filesystem::path& path, std::string& error) {
+    std::FILE* raw = std::fopen(path.c_str(), "rb");
+    if (raw == nullptr) {
+        error = "cannot open " + path.string();
+        return false;
+    }
+    const auto unusable = [&](const std::string& reason) {
+        error = path.string() + " is not a usable Ogg Vorbis file: " + reason;
+        return false;
+    };
+    // On success the decoder owns `raw` and closes it in ov_clear; on failure it is ours to close.
+    if (const int opened = ov_open_callbacks(raw, &file_, nullptr, 0, OV_CALLBACKS_DEFAULT); opened != 0) {
+        std::fclose(raw);
+        return unusable(Reason(opened));
+    }
+    open_ = true;
+    const vorbis_info* info = ov_info(&file_, -1);
+    if (info == nullptr) return unusable("it has no stream information");
+    channels_ = info->channels;
+    rate_ = info->rate;
+    if (channels_ < 1 || channels_ > 2) {
+        return unusable("it has " + std::to_string(channels_) + " channels (mono or stereo only)");
+    }
+    return true;
+}
+
+std::int64_t VorbisFile::TotalFrames() {
+    const ogg_int64_t total = ov_pcm_total(&file_, -1);
+    return total > 0 ? static_cast<std::int64_t>(total) : 0;
+}
+
+std::string VorbisFile::Reason(long code) {
     switch (code) {
         case OV_ENOTVORBIS:
             return "it holds no Vorbis stream";
@@ -33,16 +67,7 @@ std::string Reason(long code) {
     }
 }
 
-// Closes the decoder on every way out.
-struct OpenFile {
-    OggVorbis_File file{};
-    bool open = false;
-    ~OpenFile() {
-        if (open) ov_clear(&file);
-    }
-};
-
-}  // namespace
+}  // namespace detail
 
 std::shared_ptr<const AudioClip> AudioClip::LoadVorbis(std::string name, const std::filesystem::path& path,
                                                        Log& log) {
@@ -51,46 +76,50 @@ std::shared_ptr<const AudioClip> AudioClip::LoadVorbis(std::string name, const s
                   " is not a usable Ogg Vorbis file: " + std::string(reason));
         return nullptr;
     };
-    std::FILE* raw = std::fopen(path.c_str(), "rb");
-    if (raw == nullptr) {
-        log.Error("audio clip \"" + name + "\": cannot open " + path.string());
+    detail::VorbisFile decoder;
+    if (std::string error; !decoder.Open(path, error)) {
+        log.Error("audio clip \"" + name + "\": " + error);
         return nullptr;
     }
-    OpenFile decoder;
-    // On success the decoder owns `raw` and closes it in ov_clear; on failure it is ours to close.
-    if (const int opened = ov_open_callbacks(raw, &decoder.file, nullptr, 0, OV_CALLBACKS_DEFAULT);
-        opened != 0) {
-        std::fclose(raw);
-        return fail(Reason(opened));
-    }
-    decoder.open = true;
-    const vorbis_info* info = ov_info(&decoder.file, -1);
-    if (info == nullptr) return fail("it has no stream information");
-    const int channels = info->channels;
-    const long rate = info->rate;
-    if (channels < 1 || channels > 2) {
-        return fail("it has " + std::to_string(channels) + " channels (mono or stereo only)");
-    }
-
+    const int channels = decoder.Channels();
     std::vector<float> interleaved;
-    if (const ogg_int64_t total = ov_pcm_total(&decoder.file, -1); total > 0) {
-        interleaved.reserve(static_cast<std::size_t>(total) * static_cast<std::size_t>(channels));
-    }
+    interleaved.reserve(static_cast<std::size_t>(decoder.TotalFrames()) * static_cast<std::size_t>(channels));
     int section = 0;
     for (;;) {
         float** planes = nullptr;
-        const long frames = ov_read_float(&decoder.file, &planes, 4096, &section);
+        const long frames = ov_read_float(&decoder.Handle(), &planes, 4096, &section);
         if (frames == 0) break;
-        if (frames < 0) return fail(Reason(frames));
-        if (ov_info(&decoder.file, section)->channels != channels) return fail("its channel count changes");
+        if (frames < 0) return fail(detail::VorbisFile::Reason(frames));
+        if (ov_info(&decoder.Handle(), section)->channels != channels)
+            return fail("its channel count changes");
         for (long f = 0; f < frames; ++f) {
             for (int c = 0; c < channels; ++c) interleaved.push_back(planes[c][f]);
         }
     }
     if (interleaved.empty()) return fail("it holds no samples");
+    const long rate = decoder.Rate();
     auto clip = FromSamples(std::move(name), std::move(interleaved), channels, static_cast<int>(rate));
     if (!clip) return fail("its rate of " + std::to_string(rate) + " Hz is not supported");
     return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::OpenStreamed(std::string name, const std::filesystem::path& path,
+                                                         Log& log) {
+    if (path.extension() != ".ogg") return LoadFile(std::move(name), path, log);
+    detail::VorbisFile decoder;
+    if (std::string error; !decoder.Open(path, error)) {
+        log.Error("audio clip \"" + name + "\": " + error);
+        return nullptr;
+    }
+    // Another rate would need converting across block edges and loop points: such a clip is decoded whole.
+    if (decoder.Rate() != kSampleRate) return LoadVorbis(std::move(name), path, log);
+    const std::int64_t frames = decoder.TotalFrames();
+    if (frames == 0) {
+        log.Error("audio clip \"" + name + "\": " + path.string() +
+                  " is not a usable Ogg Vorbis file: it holds no samples");
+        return nullptr;
+    }
+    return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), path, frames, decoder.Channels()));
 }
 
 }  // namespace platform

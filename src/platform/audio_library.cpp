@@ -6,11 +6,21 @@ namespace platform {
 
 std::shared_ptr<const AudioClip> AudioLibrary::Load(std::string_view name, const std::filesystem::path& file,
                                                     Log& log) {
+    return Find(name, file, log, &AudioClip::LoadFile);
+}
+
+std::shared_ptr<const AudioClip> AudioLibrary::LoadStreamed(std::string_view name,
+                                                            const std::filesystem::path& file, Log& log) {
+    return Find(name, file, log, &AudioClip::OpenStreamed);
+}
+
+std::shared_ptr<const AudioClip> AudioLibrary::Find(std::string_view name, const std::filesystem::path& file,
+                                                    Log& log, Opener open) {
     if (const auto found = clips_.find(name); found != clips_.end()) {
         found->second.scene = scene_;
         return found->second.clip;
     }
-    auto clip = AudioClip::LoadFile(std::string(name), file, log);
+    auto clip = open(std::string(name), file, log);
     clips_.emplace(std::string(name), Entry{clip, scene_});
     return clip;
 }
@@ -32,6 +42,10 @@ void AudioLibrary::ReleaseUnused() {
 
 std::shared_ptr<const AudioClip> LoadClip(Engine& engine, std::string_view name) {
     return engine.Audio().Clips().Load(name, engine.GetResources().AudioFile(name), engine.GetLog());
+}
+
+std::shared_ptr<const AudioClip> LoadStreamedClip(Engine& engine, std::string_view name) {
+    return engine.Audio().Clips().LoadStreamed(name, engine.GetResources().AudioFile(name), engine.GetLog());
 }
 
 }  // namespace platform

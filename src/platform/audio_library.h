@@ -24,6 +24,10 @@ public:
     // same clip whatever file they pass; a clip that failed to load stays null (logged once, by the first
     // request in a scene).
     std::shared_ptr<const AudioClip> Load(std::string_view name, const std::filesystem::path& file, Log& log);
+    // The same for a clip played from its file as it plays (AudioClip::OpenStreamed: music). A name asked
+    // for both ways is the clip of the first request.
+    std::shared_ptr<const AudioClip> LoadStreamed(std::string_view name, const std::filesystem::path& file,
+                                                  Log& log);
     // Names held: requested by this scene, or by an earlier one and still in use; loaded or not.
     std::size_t Size() const { return clips_.size(); }
     // A scene replaces the last one: what it asked for is kept only while something still holds it.
@@ -33,6 +37,10 @@ public:
     void ReleaseUnused();
 
 private:
+    using Opener = std::shared_ptr<const AudioClip> (*)(std::string, const std::filesystem::path&, Log&);
+    std::shared_ptr<const AudioClip> Find(std::string_view name, const std::filesystem::path& file, Log& log,
+                                          Opener open);
+
     struct Entry {
         std::shared_ptr<const AudioClip> clip;  // null: it failed to load (logged once per scene)
         std::uint64_t scene = 0;                // the last scene that asked for it
@@ -45,5 +53,7 @@ private:
 // The baked clip `name` (<assets>/audio/<name>.ogg or .wav, see Resources::AudioFile) from the engine's library:
 // what content calls to give a source its clip. Null, logged once, if the file is missing or damaged.
 std::shared_ptr<const AudioClip> LoadClip(Engine& engine, std::string_view name);
+// The same, played from disk as it plays (music: long, and heard once through at a time).
+std::shared_ptr<const AudioClip> LoadStreamedClip(Engine& engine, std::string_view name);
 
 }  // namespace platform

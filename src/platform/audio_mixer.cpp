@@ -34,9 +34,11 @@ float Approach(float gain, float target) {
 
 }  // namespace
 
-AudioMixer::AudioMixer() {
+AudioMixer::AudioMixer(Log* log) : log_(log) {
     voices_.reserve(kMaxVoices);
     released_.reserve(kMaxVoices);
+    failures_.reserve(kMaxVoices);
+    filling_.reserve(kMaxVoices);
 }
 
 // ---- device side
@@ -62,6 +64,32 @@ bool AudioMixer::DeviceDrivesClock() const {
     return deviceDrivesClock_;
 }
 
+void AudioMixer::FillStreams() {
+    {
+        std::lock_guard lock(mutex_);
+        for (Voice& voice : voices_) {
+            if (!voice.finished && voice.stream && voice.stream->Plan(voice.position, voice.loop)) {
+                filling_.push_back(voice.stream);
+            }
+        }
+    }
+    for (const auto& stream : filling_) stream->Decode();
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& stream : filling_) stream->Commit();
+    }
+    filling_.clear();  // the last holder of a removed voice's stream frees it here, outside the lock
+}
+
+const float* AudioMixer::SamplesLocked(const Voice& voice, std::int64_t position, std::int64_t& frames) {
+    if (!voice.clip->IsStreamed()) return voice.clip->Samples().data() + position * voice.clip->Channels();
+    if (!voice.stream) return nullptr;
+    std::int64_t inBlock = 0;
+    const float* samples = voice.stream->At(position, inBlock);
+    frames = std::min(frames, inBlock);
+    return samples;
+}
+
 // Each voice covers the part of the block between its start and its end, wrapping at the clip's end while
 // it loops; a voice that reaches its end (scheduled, or the clip's without looping) is marked finished and
 // left in the table for AdvanceFrame to remove.
@@ -84,7 +112,6 @@ void AudioMixer::RenderLocked(float* out, std::int64_t frames) {
         const std::int64_t stop = std::min(blockEnd, voice.endFrame);
         const std::int64_t clipFrames = voice.clip->Frames();
         const int channels = voice.clip->Channels();
-        const float* samples = voice.clip->Samples().data();
         float gain = voice.gain;
         for (std::int64_t t = begin; t < stop;) {
             if (voice.position >= clipFrames) {
@@ -95,16 +122,19 @@ void AudioMixer::RenderLocked(float* out, std::int64_t frames) {
                 voice.position = 0;
             }
             const std::int64_t n = std::min(stop - t, clipFrames - voice.position);
-            if (out) {
-                float* o = out + (t - blockStart) * kChannels;
-                const float* in = samples + voice.position * channels;
-                for (std::int64_t i = 0; i < n; ++i) {
+            for (std::int64_t done = 0; out && done < n;) {
+                std::int64_t run = n - done;
+                const float* in = SamplesLocked(voice, voice.position + done, run);
+                float* o = out + (t + done - blockStart) * kChannels;
+                for (std::int64_t i = 0; i < run; ++i) {
                     gain = Approach(gain, target);
+                    if (!in) continue;
                     const float left = in[i * channels] * gain;
                     const float right = channels == 2 ? in[i * channels + 1] * gain : left;
                     o[i * kChannels] += left;
                     o[i * kChannels + 1] += right;
                 }
+                done += run;
             }
             voice.position += n;
             t += n;
@@ -127,13 +157,43 @@ void AudioMixer::AdvanceFrame(double realSeconds, bool headless) {
         carry_ -= static_cast<double>(frames);
         if (frames > 0) RenderLocked(nullptr, frames);
     }
+    RemoveFinishedLocked();
     for (Voice& voice : voices_) {
-        if (voice.finished) released_.push_back(std::move(voice.clip));
+        if (!voice.stream) continue;
+        if (std::string failure = voice.stream->TakeFailure(); !failure.empty()) {
+            failures_.push_back(std::move(failure));
+        }
     }
-    std::erase_if(voices_, [](const Voice& voice) { return voice.finished; });
     lock.unlock();
     released_.clear();
+    for (const std::string& failure : failures_) {
+        if (log_) log_->Error(failure);
+    }
+    failures_.clear();
     clips_.ReleaseUnused();
+}
+
+void AudioMixer::RemoveFinishedLocked() {
+    for (Voice& voice : voices_) {
+        if (voice.finished) released_.push_back(std::move(voice));
+    }
+    std::erase_if(voices_, [](const Voice& voice) { return voice.finished; });
+}
+
+std::shared_ptr<ClipStream> AudioMixer::OpenStream(const AudioClip& clip, std::int64_t position, bool loop) {
+    if (!clip.IsStreamed() || !DeviceDrivesClock()) return nullptr;
+    std::string error;
+    std::shared_ptr<ClipStream> stream = ClipStream::Open(clip, error);
+    if (!stream) {
+        if (log_) log_->Error(error + "; it plays silent");
+        return nullptr;
+    }
+    // The first blocks now, so the voice is heard from its first frame; the streaming thread does the rest.
+    stream->Plan(position, loop, 2);
+    stream->Decode();
+    stream->Commit();
+    if (std::string failure = stream->TakeFailure(); !failure.empty() && log_) log_->Error(failure);
+    return stream;
 }
 
 double AudioMixer::AudioClock() const {
@@ -164,15 +224,11 @@ VoiceId AudioMixer::StartVoice(const VoiceDef& def) {
     voice.endFrame = kNever;
     voice.volume = Clamp01(def.volume);
     voice.loop = def.loop;
+    voice.stream = OpenStream(*def.clip, voice.position, voice.loop);
     const std::int64_t delay = std::max<std::int64_t>(0, ToFrames(def.delay));
 
     std::unique_lock lock(mutex_);
-    if (voices_.size() >= kMaxVoices) {
-        for (Voice& v : voices_) {
-            if (v.finished) released_.push_back(std::move(v.clip));
-        }
-        std::erase_if(voices_, [](const Voice& v) { return v.finished; });
-    }
+    if (voices_.size() >= kMaxVoices) RemoveFinishedLocked();
     const bool room = voices_.size() < kMaxVoices;
     if (room) {
         voice.startFrame = delay > kNever - clock_ ? kNever : clock_ + delay;

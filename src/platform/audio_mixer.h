@@ -10,11 +10,15 @@
 // start or end at clock time t falls on frame round(t × 48000). A voice therefore plays exactly the same
 // frames with a device and without one, and IsPlaying-style answers change at the same clock times.
 //
-// Threads: the main thread starts, stops and changes voices, and the device's thread calls Mix; both touch
-// the voice table only under the mixer's mutex. The main side holds it for a few assignments; Mix holds it
-// for one block. Neither Mix nor any call under the mutex allocates or frees memory: the table's capacity is
-// reserved up front (kMaxVoices), and finished voices are removed, and their clips released, by AdvanceFrame
-// on the main thread.
+// A streamed clip (music, AudioClip::OpenStreamed) is decoded a block at a time a little ahead of where its
+// voice plays (audio_stream.h), by FillStreams on the device's streaming thread, and only when a device
+// drives the clock: on the frame clock (headless, no sound hardware) nothing is heard, so nothing is decoded.
+//
+// Threads: the main thread starts, stops and changes voices, the device's thread calls Mix and its streaming
+// thread FillStreams; all touch the voice table only under the mixer's mutex. The main side and FillStreams
+// hold it for a few assignments; Mix holds it for one block. Neither Mix nor any call under the mutex
+// allocates or frees memory: the table's capacity is reserved up front (kMaxVoices), and finished voices are
+// removed, and their clips released, by AdvanceFrame on the main thread.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +29,8 @@
 
 #include "audio_clip.h"
 #include "audio_library.h"
+#include "audio_stream.h"
+#include "log.h"
 
 namespace platform {
 
@@ -63,7 +69,8 @@ public:
     // so per-frame fades do not click; a voice begins at its full gain.
     static constexpr int kGainRampFrames = 256;
 
-    AudioMixer();
+    // `log` (optional) hears of streamed clips that fail as they play; it is written on the main thread.
+    explicit AudioMixer(Log* log = nullptr);
 
     // ---- device side
     // Writes `frames` stereo frames (2 × frames floats, each in [-1, 1]) and moves the clock by `frames`.
@@ -72,10 +79,14 @@ public:
     // Tells whether a device's Mix calls drive the clock (SdlAudioDevice sets this); by default none does.
     void SetDeviceDrivesClock(bool drives);
     bool DeviceDrivesClock() const;
+    // Decodes ahead for every voice of a streamed clip. Called by one thread at a time: the device's
+    // streaming thread, every few milliseconds (or a test, in its place).
+    void FillStreams();
 
     // ---- main thread
     // The engine's effects step, every frame: when headless or no device drives the clock, the clock and
-    // every voice advance by `realSeconds`; then finished voices are removed.
+    // every voice advance by `realSeconds`; then finished voices are removed, and a streamed clip that failed
+    // as it played is logged.
     void AdvanceFrame(double realSeconds, bool headless);
     // Seconds of sample frames delivered (see the top of this file).
     double AudioClock() const;
@@ -110,9 +121,10 @@ private:
     struct Voice {
         VoiceId id = 0;
         std::shared_ptr<const AudioClip> clip;
-        std::int64_t position = 0;    // next clip frame
-        std::int64_t startFrame = 0;  // clock frame at which it begins
-        std::int64_t endFrame = 0;    // clock frame at which it stops (kNever: not set)
+        std::shared_ptr<ClipStream> stream;  // a streamed clip's decoded blocks (null: none, silent)
+        std::int64_t position = 0;           // next clip frame
+        std::int64_t startFrame = 0;         // clock frame at which it begins
+        std::int64_t endFrame = 0;           // clock frame at which it stops (kNever: not set)
         float volume = 1;
         float gain = 0;  // volume × listener as last applied
         bool loop = false;
@@ -124,6 +136,13 @@ private:
     // Advances every voice over the next `frames` clock frames and, if `out` is not null, adds them into it.
     // Caller holds mutex_.
     void RenderLocked(float* out, std::int64_t frames);
+    // The voice's samples from clip frame `position`, at most `frames` of them (lowered to what is there);
+    // null for silence (a streamed block not decoded yet).
+    static const float* SamplesLocked(const Voice& voice, std::int64_t position, std::int64_t& frames);
+    // The opened and primed stream of a streamed clip when a device plays it; else null (logged if it fails).
+    std::shared_ptr<ClipStream> OpenStream(const AudioClip& clip, std::int64_t position, bool loop);
+    // Moves finished voices to released_. Caller holds mutex_.
+    void RemoveFinishedLocked();
     Voice* FindLocked(VoiceId id);
     const Voice* FindLocked(VoiceId id) const;
     VoiceInfo InfoLocked(const Voice& voice) const;
@@ -136,11 +155,16 @@ private:
     bool deviceDrivesClock_ = false;
 
     // ---- main thread only
+    Log* log_;
     VoiceId nextId_ = 1;
     double carry_ = 0;  // frames of real time not yet advanced (headless)
-    // Clips of removed voices, released outside the lock.
-    std::vector<std::shared_ptr<const AudioClip>> released_;
+    // Removed voices, their clips and streams released outside the lock.
+    std::vector<Voice> released_;
+    std::vector<std::string> failures_;  // of streams, logged outside the lock
     AudioLibrary clips_;
+
+    // ---- the streaming thread only
+    std::vector<std::shared_ptr<ClipStream>> filling_;
 };
 
 }  // namespace platform

@@ -138,7 +138,7 @@ private:
     std::unique_ptr<PersistentStore> store_;
     Resources resources_;
     FontLibrary fonts_{log_};
-    AudioMixer audio_;
+    AudioMixer audio_{&log_};
     Device device_;
     Renderer renderer_{*this};
     std::unique_ptr<ContactSystem> contacts_;

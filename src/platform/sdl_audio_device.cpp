@@ -1,5 +1,8 @@
 #include "sdl_audio_device.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string_view>
 
 #include <SDL.h>
@@ -9,6 +12,8 @@ namespace {
 
 // Frames per pull: 21 ms at 48 kHz, small enough for taps to sound at once, large enough for a busy CPU.
 constexpr Uint16 kBufferFrames = 1024;
+// How often the streaming thread decodes ahead: a small part of the 1.4 s a stream holds, and of a pull.
+constexpr auto kStreamEvery = std::chrono::milliseconds(20);
 
 void Pull(void* userdata, Uint8* stream, int length) {
     auto* mixer = static_cast<AudioMixer*>(userdata);
@@ -46,6 +51,15 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioMixer& mixer, Log& log
     device->driver_ = driver;
     device->bufferFrames_ = have.samples;
     mixer.SetDeviceDrivesClock(true);
+    device->streamer_ = std::jthread([&mixer](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        while (!stop.stop_requested()) {
+            mixer.FillStreams();
+            wake.wait_for(lock, stop, kStreamEvery, [] { return false; });
+        }
+    });
     SDL_PauseAudioDevice(id, 0);
     log.Info("audio: " + device->driver_ + ", 48000 Hz stereo float, " + std::to_string(have.samples) +
              "-frame buffer");
@@ -53,6 +67,10 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioMixer& mixer, Log& log
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (streamer_.joinable()) {
+        streamer_.request_stop();
+        streamer_.join();
+    }
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);
         mixer_.SetDeviceDrivesClock(false);

@@ -4,12 +4,15 @@
 // Without sound hardware (SDL has no audio driver or cannot open a device, or the driver is SDL's "dummy"),
 // Open logs one info line and returns a silent device: nothing is pulled, and the mixer's clock keeps
 // following frame time (AdvanceFrame) as when headless, so the game behaves the same with or without sound.
+// A playing device also runs the mixer's streaming thread, which decodes streamed clips (music) ahead of
+// where they play (AudioMixer::FillStreams).
 // The app opens one when not headless, after the engine, and destroys it before the engine.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "audio_mixer.h"
 #include "log.h"
@@ -40,6 +43,7 @@ private:
     bool subsystem_ = false;  // holds a reference on SDL's audio subsystem
     std::string driver_;
     int bufferFrames_ = 0;
+    std::jthread streamer_;
 };
 
 }  // namespace platform

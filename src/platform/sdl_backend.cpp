@@ -302,14 +302,59 @@ void RunOnThreads(std::size_t helpers, const std::function<void()>& work) {
 
 // ---- opening and closing
 
+// The first frame's pictures, each decoded on an SDL thread of its own while the window opens (it waits on
+// the display most of that time).
+struct SdlBackend::FirstPictures {
+    struct Picture {
+        std::filesystem::path file;
+        SDL_Surface* surface = nullptr;
+        SDL_Thread* thread = nullptr;
+    };
+    std::vector<Picture> pictures;
+
+    explicit FirstPictures(const std::vector<std::filesystem::path>& files) : pictures(files.size()) {
+        const SDL_ThreadFunction decode = [](void* data) {
+            auto& picture = *static_cast<Picture*>(data);
+            std::string error;  // a picture that fails here is loaded, and reported, as any other
+            picture.surface = LoadRgba(picture.file, error);
+            return 0;
+        };
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            pictures[i].file = files[i];
+            pictures[i].thread = SDL_CreateThread(decode, "first picture", &pictures[i]);
+        }
+    }
+    ~FirstPictures() {
+        Wait();
+        for (Picture& picture : pictures) SDL_FreeSurface(picture.surface);
+    }
+    void Wait() {
+        for (Picture& picture : pictures) {
+            if (picture.thread) SDL_WaitThread(std::exchange(picture.thread, nullptr), nullptr);
+        }
+    }
+    // The decoded picture of `file`, now the caller's; null if it is not one of them or failed.
+    SDL_Surface* Take(const std::filesystem::path& file) {
+        Wait();
+        for (Picture& picture : pictures) {
+            if (picture.file == file) return std::exchange(picture.surface, nullptr);
+        }
+        return nullptr;
+    }
+};
+
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlBackendOptions& options, std::string& error) {
     error.clear();
+    std::unique_ptr<FirstPictures> firstPictures;
+    if (!options.firstPictures.empty())
+        firstPictures = std::make_unique<FirstPictures>(options.firstPictures);
     if (!options.signalsQuit) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!StartVideo(options.offscreen, error)) {
         error = "no video: " + error;
         return nullptr;
     }
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    backend->firstPictures_ = std::move(firstPictures);
     backend->videoDriver_ = SDL_GetCurrentVideoDriver();
     const bool noDisplay = backend->videoDriver_ == "offscreen" || backend->videoDriver_ == "dummy";
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -537,6 +582,10 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
     // Decoding a PNG is pure pixel work, so a scene's pictures decode in parallel; textures are made here,
     // on the thread that owns the renderer.
     std::vector<SDL_Surface*> surfaces(fresh.size(), nullptr);
+    if (firstPictures_) {
+        for (std::size_t i = 0; i < fresh.size(); ++i) surfaces[i] = firstPictures_->Take(fresh[i]->file);
+        firstPictures_.reset();
+    }
     std::vector<std::string> errors(fresh.size());
     std::vector<char> opaque(fresh.size(), 0);
     std::atomic<std::size_t> next{0};
@@ -544,7 +593,7 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
         FieldView::Fit(screen_, list.halfHeight, list.layoutAspect).pixelsPerUnit;
     auto decode = [&] {
         for (std::size_t i = next++; i < fresh.size(); i = next++) {
-            surfaces[i] = LoadRgba(fresh[i]->file, errors[i]);
+            if (!surfaces[i]) surfaces[i] = LoadRgba(fresh[i]->file, errors[i]);
             if (surfaces[i] && software_) {
                 surfaces[i] = ToScreenDensity(surfaces[i], screenPixelsPerUnit / fresh[i]->pixelsPerUnit);
             }

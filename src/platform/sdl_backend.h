@@ -59,6 +59,9 @@ struct SdlBackendOptions {
     bool vsync = true;        // with the GPU renderer
     bool signalsQuit = true;  // Ctrl+C and SIGTERM become Quit; false: they end the process as usual
     std::string title = "Playroom";
+    // The pictures the first frame draws: decoded on a thread of their own while the window opens, so the
+    // first frame need not wait for them (files it does not draw are let go after it).
+    std::vector<std::filesystem::path> firstPictures;
 };
 
 class SdlBackend final : public Backend {
@@ -103,6 +106,8 @@ private:
         std::uint64_t lastUsed = 0;      // present count
     };
 
+    struct FirstPictures;
+
     SdlBackend() = default;
     void RefreshScreenSize();
     void Draw(const DrawList& list);
@@ -140,6 +145,7 @@ private:
     std::vector<int> pending_;          // its triangles not drawn as rectangles yet
     DrawList lastList_;                 // what the screen shows, for screenshots
     bool hasPresented_ = false;
+    std::unique_ptr<FirstPictures> firstPictures_;  // until the first LoadNewSprites takes them
 };
 
 // Reads a PNG file (a screenshot) into pixels; nullopt if it cannot be read.

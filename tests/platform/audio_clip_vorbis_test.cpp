@@ -3,54 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "../../tools/bake/audio/ogg_writer.h"
 #include "platform/audio_clip.h"
+#include "vorbis_files.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-class AudioClipVorbis : public ::testing::Test {
-protected:
-    void SetUp() override {
-        log_.SetPrintLevel(LogLevel::Off);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // A 440 Hz tone of `frames` frames on `channels` channels, written by the bake's writer.
-    fs::path WriteTone(const std::string& name, int channels, std::size_t frames) {
-        bake::audio::AudioClip tone{.name = name, .channels = channels, .samples = {}, .spokenSpans = {}};
-        for (std::size_t f = 0; f < frames; ++f) {
-            const float s = 0.5f * static_cast<float>(std::sin(2 * M_PI * 440.0 * static_cast<double>(f) /
-                                                               AudioClip::kSampleRate));
-            for (int c = 0; c < channels; ++c) tone.samples.push_back(s);
-        }
-        const fs::path file = dir_ / (name + ".ogg");
-        std::string error;
-        EXPECT_TRUE(bake::audio::WriteOgg(file, tone, error)) << error;
-        return file;
-    }
-    std::vector<char> Read(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    fs::path Write(const std::string& name, const std::vector<char>& bytes) {
-        const fs::path file = dir_ / name;
-        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return file;
-    }
-
-    Log log_;
-    fs::path dir_ = fs::temp_directory_path() / ("playroom-vorbis-" + std::to_string(::getpid()));
-};
+using AudioClipVorbis = VorbisFiles;
 
 TEST_F(AudioClipVorbis, DecodesWhatTheBakeWritesToTheSameFramesAndSound) {
     for (int channels : {1, 2}) {

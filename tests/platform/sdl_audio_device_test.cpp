@@ -1,16 +1,23 @@
 // SdlAudioDevice: without sound hardware it is silent and the clock follows frames; with a driver that
-// consumes sound (SDL's "disk" driver) the device pulls from the mixer and drives the clock.
+// consumes sound (SDL's "disk" driver) the device pulls from the mixer and drives the clock, and its
+// streaming thread decodes streamed music ahead, so what reaches the driver is the decoded clip's samples.
 #include "platform/sdl_audio_device.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include "platform/audio_stream.h"
+#include "vorbis_files.h"
 
 namespace platform {
 namespace {
@@ -82,6 +89,51 @@ TEST(SdlAudioDevice, ADeviceThatTakesSoundPullsFromTheMixerAndDrivesTheClock) {
     EXPECT_FALSE(mixer.DeviceDrivesClock());
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     std::filesystem::remove(file);
+}
+
+using SdlAudioDeviceStreaming = VorbisFiles;
+
+TEST_F(SdlAudioDeviceStreaming, AStreamedLoopReachesTheDriverAsTheDecodedClipAcrossItsLoopPoint) {
+    const auto output = dir_ / "device.raw";
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv written("SDL_DISKAUDIOFILE", output.string());
+    const auto file = WriteTone("music", 2, 3 * ClipStream::kBlockFrames + 500);
+    const auto decoded = AudioClip::LoadFile("music", file, log_);
+    const auto streamed = AudioClip::OpenStreamed("music", file, log_);
+    ASSERT_TRUE(decoded && streamed && streamed->IsStreamed());
+
+    AudioMixer mixer(&log_);
+    auto device = SdlAudioDevice::Open(mixer, log_);
+    ASSERT_NE(device, nullptr);
+    if (device->IsSilent()) GTEST_SKIP() << "SDL has no disk audio driver here";
+    mixer.StartVoice({.clip = streamed, .loop = true});
+    const std::int64_t frames = decoded->Frames();
+    const std::int64_t start = mixer.AudioClockFrames();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (mixer.AudioClockFrames() < start + frames * 5 / 2 && std::chrono::steady_clock::now() < until) {
+        mixer.AdvanceFrame(1.0 / 60, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    device.reset();
+
+    std::ifstream in(output, std::ios::binary);
+    std::vector<float> heard(std::filesystem::file_size(output) / sizeof(float));
+    in.read(reinterpret_cast<char*>(heard.data()),
+            static_cast<std::streamsize>(heard.size() * sizeof(float)));
+    const std::span<const float> clip = decoded->Samples();
+    // The voice starts on a pull's edge after some silence: find its first 64 frames, then compare two
+    // loops' worth from there.
+    const auto first = std::search(heard.begin(), heard.end(), clip.begin(), clip.begin() + 128);
+    ASSERT_NE(first, heard.end()) << "the clip's start never reached the driver";
+    const auto at = static_cast<std::size_t>(first - heard.begin());
+    const std::size_t compared = static_cast<std::size_t>(frames) * 2 * 2;
+    ASSERT_GE(heard.size(), at + compared);
+    for (std::size_t i = 0; i < compared; ++i) {
+        ASSERT_EQ(heard[at + i], clip[i % clip.size()]) << "sample " << i << " after the clip's start";
+    }
+    EXPECT_TRUE(std::none_of(log_.Lines().begin(), log_.Lines().end(), [](const std::string& line) {
+        return line.find("audio clip") != std::string::npos;
+    }));
 }
 
 }  // namespace

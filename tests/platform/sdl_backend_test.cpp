@@ -405,6 +405,61 @@ TEST_P(SdlBackendTest, NamesEveryPictureThatDoesNotDecodeOnce) {
     }
 }
 
+// The first frame's pictures decode while the window opens: the frame draws them as it draws any picture,
+// one that fails is named once as any other, and one the frame does not draw is let go.
+TEST_P(SdlBackendTest, FirstPicturesDecodedWhileTheWindowOpensDrawAsAnyOther) {
+    {
+        auto painter = Open();
+        ASSERT_TRUE(painter);
+        DrawList picture = FieldList();
+        picture.clear = {0, 1, 0, 1};                                     // green bottom half
+        picture.commands.push_back(Quad({-7, 0}, {7, 5}, {1, 0, 0, 1}));  // red top half
+        painter->Present(picture);
+        Shot(*painter, "picture.png");
+        fs::copy_file(dir_ / "picture.png", dir_ / "unused.png");
+    }
+    std::ofstream(dir_ / "noise.png", std::ios::binary) << std::string(512, 'x');
+
+    SdlBackendOptions window;
+    window.width = kWidth;
+    window.height = kHeight;
+    window.firstPictures = {dir_ / "noise.png", dir_ / "picture.png", dir_ / "unused.png",
+                            dir_ / "missing.png"};
+    auto opened = Open(window);
+    ASSERT_TRUE(opened);
+    SdlBackend& backend = *opened;
+    EngineOptions options;
+    options.dataDir = dir_;
+    options.printLevel = LogLevel::Off;
+    Engine engine(options, std::move(opened));
+    engine.MainCamera().SetLayoutAspect(Camera::kTabletAspect);
+    std::vector<Sprite> sprites(3);
+    const char* names[] = {"picture", "noise", "missing"};
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        sprites[i].name = names[i];
+        sprites[i].file = dir_ / (std::string(names[i]) + ".png");
+        sprites[i].width = kWidth;
+        sprites[i].height = kHeight;
+        sprites[i].pixelsPerUnit = 12;  // the whole screen at scale 1
+        engine.CreateObject(names[i]).AddComponent<SpriteRenderer>(&sprites[i]).sortingOrder =
+            -static_cast<int>(i);
+    }
+    engine.Step();
+
+    const PixelImage shot = Shot(backend, "scene.png");
+    EXPECT_THAT(PixelAt(shot, 80, 30), IsRgb(255, 0, 0));
+    EXPECT_THAT(PixelAt(shot, 80, 90), IsRgb(0, 255, 0));
+    for (const char* failing : {"noise", "missing"}) {
+        int lines = 0;
+        for (const std::string& line : engine.GetLog().Lines()) {
+            if (line.find("picture " + (dir_ / (std::string(failing) + ".png")).string() + " ") !=
+                std::string::npos)
+                ++lines;
+        }
+        EXPECT_EQ(lines, 1) << failing;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, SdlBackendTest, ::testing::Values("offscreen", "dummy"),
                          [](const auto& param) { return std::string(param.param); });
 
