@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "GameManager.h"
 #include "UI/CurvedText.h"
 #include "UI/ExitGate.h"
 #include "UI/Showcase.h"
 #include "UI/UIManager.h"
 #include "content/art.h"
+#include "content/menu_pictures.h"
 #include "content/scenery.h"
 #include "content/scenes.h"
 #include "content/ui_kit.h"
@@ -45,8 +47,22 @@ constexpr std::array<Category, 8> kCategories = {{
 }};
 constexpr std::array<std::string_view, 3> kSubLevelColours = {"wide_PINK", "wide_BLUE", "wide_GREEN"};
 
+// A mini-game's picture is baked at the size it is shown: one pixel per canvas unit.
+constexpr Vec2 kGamePictureSize{160, 160};
+// A sub-level button: the picture at its left end, the caption in the rest.
+constexpr Vec2 kSubLevelButtonSize{860, 200};
+constexpr float kSubLevelPictureX = 122;  // the picture's centre from the button's left edge
+constexpr float kSubLevelCaptionLeft = kSubLevelPictureX + kGamePictureSize.x / 2 + 18,
+                kSubLevelCaptionRight = 54;
+
 const Sprite* Icon(Engine& engine, std::string_view name) {
     return Art(engine, "Sprites/ui/buttons", name);
+}
+
+// The menu's picture of a mini-game (content/menu_pictures.h), or null if it has none.
+const Sprite* GamePicture(Engine& engine, const GameManager::MiniGame& game) {
+    const std::string_view sprite = MenuPictureOf(game);
+    return sprite.empty() ? nullptr : Art(engine, kMenuPicturesPath, sprite);
 }
 
 // The slideshow cross-fades: the slide that leaves stays drawn under the one that arrives, which slides
@@ -150,6 +166,13 @@ void BuildCategories(Engine& engine, SceneObject& panel, UIManager& menu, AudioS
             clicks);
         UiText(card.Object(), "Caption", RectDef::At(anchor::kBottom, {0, -30}, {320, 70}),
                std::string(kCategories[i].caption), 54, kInk);
+        // The card of a category with one mini-game opens it: it shows that game's picture.
+        const auto parsed = GameManager::ParseLevel(level);
+        if (!parsed || GameManager::HasSubLevels(*parsed)) continue;
+        if (const Sprite* picture = GamePicture(engine, {*parsed, 0, {}})) {
+            UiImage(card.Object(), "Picture", RectDef::At(anchor::kCenter, {0, 6}, kGamePictureSize),
+                    picture);
+        }
     }
     UiButton(
         panel, "Back", RectDef::At(anchor::kTopLeft, {110, -105}, {150, 150}), Icon(engine, "back"),
@@ -164,20 +187,39 @@ void BuildSubLevels(Engine& engine, SceneObject& panel, UIManager& menu, AudioSo
     menu._sublevelTitle =
         &UiText(panel, "Title", RectDef::At(anchor::kTop, {0, -140}, {1000, 130}), "", 96, kInk);
     Text* captions[3];
+    Image* pictures[3];
     for (int i = 0; i < 3; ++i) {
         Button& choice = UiButton(
             panel, "Game " + std::to_string(i + 1),
-            RectDef::At(anchor::kCenter, {0, 150 - 190 * static_cast<float>(i)}, {640, 170}),
+            RectDef::At(anchor::kCenter, {0, 170 - 214 * static_cast<float>(i)}, kSubLevelButtonSize),
             Icon(engine, kSubLevelColours[static_cast<std::size_t>(i)]),
             [ui, i] {
                 if (ui) ui->LoadLevel(i + 1);
             },
-            clicks, " ", 64);
+            clicks, " ", 62);
         captions[i] = choice.Object().FindChild("Label")->GetComponent<Text>();
+        captions[i]->Object().GetComponent<RectTransform>()->Set(
+            {{0, 0},
+             {1, 1},
+             {0.5f, 0.5f},
+             {(kSubLevelCaptionLeft - kSubLevelCaptionRight) / 2, 0},
+             {-(kSubLevelCaptionLeft + kSubLevelCaptionRight), -24}});
+        pictures[i] = &UiImage(choice.Object(), "Picture",
+                               RectDef::At(anchor::kLeft, {kSubLevelPictureX, 0}, kGamePictureSize), nullptr);
+        pictures[i]->Object().SetActive(false);  // until a category names its games
     }
     menu.subText1 = captions[0];
     menu.subText2 = captions[1];
     menu.subText3 = captions[2];
+    menu.subPicture1 = pictures[0];
+    menu.subPicture2 = pictures[1];
+    menu.subPicture3 = pictures[2];
+    for (std::size_t level = 0; level < menu.subLevelPictures.size(); ++level) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            menu.subLevelPictures[level][i] =
+                GamePicture(engine, {static_cast<GameManager::Level>(level), static_cast<int>(i) + 1, {}});
+        }
+    }
     UiButton(
         panel, "Back", RectDef::At(anchor::kTopLeft, {110, -105}, {150, 150}), Icon(engine, "back"),
         [ui] {

@@ -1,6 +1,7 @@
 #include "robot/balloon_solver.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "Balloons/Balloon.h"
@@ -8,6 +9,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/ref.h"
+#include "robot/hint_moves.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 
@@ -49,19 +51,33 @@ class BalloonSolver : public Solver {
 public:
     explicit BalloonSolver(double rightTimeout) : rightTimeout_(rightTimeout) {}
 
+    // The first right balloon out within reach, in creation order.
+    std::optional<HintMove> NextMove(platform::Engine& engine) override {
+        if (!LevelTakesMoves(engine)) return std::nullopt;
+        const auto right = TappableBalloons(engine, true);
+        if (right.empty()) return std::nullopt;
+        return TapOn(*right.front());
+    }
+
     void Play(Player& player) override {
         platform::Engine& engine = player.GetEngine();
         while (!player.LevelCompleteShown()) {
-            std::vector<platform::Ref<Balloon>> right;
+            std::optional<HintMove> move;
             const bool ready = player.WaitUntil(
                 [&] {
-                    right = TappableBalloons(engine, true);
-                    return !right.empty() || player.LevelCompleteShown();
+                    move = NextMove(engine);
+                    return move || player.LevelCompleteShown();
                 },
                 rightTimeout_);
-            if (!ready || right.empty()) return;
-            if (player.WantsWrongMove()) TapWrong(player);
-            Pop(player, right.front());
+            if (!ready || !move) return;
+            if (player.WantsWrongMove()) {
+                TapWrong(player);
+                move = NextMove(engine);  // the wrong move took a while
+                if (!move) continue;
+            }
+            const platform::Ref<Balloon> balloon(MovedPiece<Balloon>(engine, *move));
+            player.MakeLikeAChild(*move);
+            player.WaitUntil([&] { return !balloon || balloon->matched; }, kPopTimeout);
         }
     }
 
@@ -73,12 +89,6 @@ private:
             wrong[static_cast<std::size_t>(player.Dice().Range(0, static_cast<int>(wrong.size())))];
         player.TapLikeAChild(pick->Object().Position().XY());
         player.NoteWrongMove();
-    }
-
-    static void Pop(Player& player, const platform::Ref<Balloon>& balloon) {
-        if (!balloon) return;  // gone while the child was busy with a wrong one
-        player.TapLikeAChild(balloon->Object().Position().XY());
-        player.WaitUntil([&] { return !balloon || balloon->matched; }, kPopTimeout);
     }
 
     double rightTimeout_;

@@ -1,5 +1,6 @@
-// The robot's "Connecting Shapes": once both shapes of a pair are out it draws a line from one to the
-// other, now and then letting a line go in the empty middle first (it springs back), round after round.
+// The robot's "Connecting Shapes": once both shapes of a pair are out it draws a line from the left one
+// to its twin, now and then letting a line go in the empty middle first (it springs back), round after
+// round.
 #include <optional>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/ref.h"
+#include "robot/hint_moves.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -29,7 +31,7 @@ bool Free(const MatchObject& shape) {
     return IsShown(shape.Object()) && !shape.matched && shape.anim && !shape.anim->IsPlaying();
 }
 
-// The first two free shapes of one kind, the one whose line to draw first.
+// The first two free shapes of one kind (the left one first): the line to draw first.
 std::optional<std::pair<Shape, Shape>> FreePair(platform::Engine& engine) {
     std::vector<Shape> free;
     for (platform::SceneObject* object : engine.Objects()) {
@@ -50,28 +52,44 @@ platform::Vec2 TipOf(const MatchObject& shape) {
 
 class ConnectingShapesSolver : public Solver {
 public:
+    // A line from the first free shape that has a free twin, its handle drawn onto the twin.
+    std::optional<HintMove> NextMove(platform::Engine& engine) override {
+        if (!LevelTakesMoves(engine)) return std::nullopt;
+        const auto pair = FreePair(engine);
+        if (!pair) return std::nullopt;
+        const auto& [from, to] = *pair;
+        return DragOf(*from, TipOf(*from), to->Object().Position().XY());
+    }
+
     void Play(Player& player) override {
         platform::Engine& engine = player.GetEngine();
         while (!player.LevelCompleteShown()) {
-            std::optional<std::pair<Shape, Shape>> pair;
+            std::optional<HintMove> move;
             const bool ready = player.WaitUntil(
                 [&] {
-                    pair = FreePair(engine);
-                    return pair || player.LevelCompleteShown();
+                    move = NextMove(engine);
+                    return move || player.LevelCompleteShown();
                 },
                 kRoundTimeout);
-            if (!ready || !pair) return;
-            auto [from, to] = *pair;
-            if (player.Dice().Range(0, 2) == 1) std::swap(from, to);  // either side, as a child would
+            if (!ready || !move) return;
             if (player.WantsWrongMove()) {
-                player.DragLikeAChild(TipOf(*from), kNowhere);
-                player.NoteWrongMove();
-                player.WaitUntil([&] { return !from || Free(*from); }, kLineTimeout);
+                LetGoInTheMiddle(player, *move);
+                move = NextMove(engine);  // the wrong move took a while
+                if (!move) continue;
             }
-            if (!from || !to) return;
-            player.DragLikeAChild(TipOf(*from), to->Object().Position().XY());
+            const Shape from(MovedPiece<MatchObject>(engine, *move));
+            player.MakeLikeAChild(*move);
             player.WaitUntil([&] { return !from || from->matched; }, kLineTimeout);
         }
+    }
+
+private:
+    // The move's line, let go where no shape is; it springs back.
+    static void LetGoInTheMiddle(Player& player, const HintMove& move) {
+        const Shape from(MovedPiece<MatchObject>(player.GetEngine(), move));
+        player.DragLikeAChild(move.from, kNowhere);
+        player.NoteWrongMove();
+        player.WaitUntil([&] { return !from || Free(*from); }, kLineTimeout);
     }
 };
 

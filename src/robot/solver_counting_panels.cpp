@@ -1,12 +1,14 @@
 // The robot's "Learn Counting" and "Learn Colors": it waits for the boxes of a round to be out and
-// tappable, opens them one by one in the order it fancies and, now and then, taps a box it already
-// opened (nothing happens: there is no wrong box, but a child does it).
+// tappable, opens them one by one from the left and, now and then, taps a box it already opened
+// (nothing happens: there is no wrong box, but a child does it).
+#include <optional>
 #include <vector>
 
 #include "Number_2/NumberPanel.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/ref.h"
+#include "robot/hint_moves.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -38,26 +40,35 @@ std::vector<platform::Ref<NumberPanel>> Panels(platform::Engine& engine, bool (*
     return found;
 }
 
-const platform::Ref<NumberPanel>& AnyOf(Player& player,
-                                        const std::vector<platform::Ref<NumberPanel>>& panels) {
-    return panels[static_cast<std::size_t>(player.Dice().Range(0, static_cast<int>(panels.size())))];
-}
-
 class CountingPanelsSolver : public Solver {
 public:
+    // Every closed box is right; the first one out.
+    std::optional<HintMove> NextMove(platform::Engine& engine) override {
+        if (!LevelTakesMoves(engine)) return std::nullopt;
+        const auto closed = Panels(engine, Closed);
+        if (closed.empty()) return std::nullopt;
+        return TapOn(*closed.front());
+    }
+
     void Play(Player& player) override {
         platform::Engine& engine = player.GetEngine();
         while (!player.LevelCompleteShown()) {
-            std::vector<platform::Ref<NumberPanel>> closed;
+            std::optional<HintMove> move;
             const bool ready = player.WaitUntil(
                 [&] {
-                    closed = Panels(engine, Closed);
-                    return !closed.empty() || player.LevelCompleteShown();
+                    move = NextMove(engine);
+                    return move || player.LevelCompleteShown();
                 },
                 kRoundTimeout);
-            if (!ready || closed.empty()) return;
-            if (player.WantsWrongMove()) TapAnOpenedOne(player);
-            Open(player, AnyOf(player, closed));
+            if (!ready || !move) return;
+            if (player.WantsWrongMove()) {
+                TapAnOpenedOne(player);
+                move = NextMove(engine);  // the wrong move took a while
+                if (!move) continue;
+            }
+            const platform::Ref<NumberPanel> panel(MovedPiece<NumberPanel>(engine, *move));
+            player.MakeLikeAChild(*move);
+            player.WaitUntil([&] { return !panel || panel->matched; }, kRevealTimeout);
         }
     }
 
@@ -65,14 +76,10 @@ private:
     static void TapAnOpenedOne(Player& player) {
         const auto opened = Panels(player.GetEngine(), Opened);
         if (opened.empty()) return;
-        player.TapLikeAChild(AnyOf(player, opened)->Object().Position().XY());
+        const auto& pick =
+            opened[static_cast<std::size_t>(player.Dice().Range(0, static_cast<int>(opened.size())))];
+        player.TapLikeAChild(pick->Object().Position().XY());
         player.NoteWrongMove();
-    }
-
-    static void Open(Player& player, const platform::Ref<NumberPanel>& panel) {
-        if (!panel) return;
-        player.TapLikeAChild(panel->Object().Position().XY());
-        player.WaitUntil([&] { return !panel || panel->matched; }, kRevealTimeout);
     }
 };
 

@@ -1,10 +1,12 @@
 // The robot's "find the animals": once the cells take taps it looks for the pictures of the asked kind,
 // now and then taps another animal first, and taps the asked ones one by one until the last is found.
+#include <optional>
 #include <vector>
 
 #include "Find_Animals_1/AnimalObj.h"
 #include "platform/engine.h"
 #include "platform/ref.h"
+#include "robot/hint_moves.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -33,23 +35,33 @@ std::vector<platform::Ref<AnimalObj>> Cells(platform::Engine& engine, bool asked
 
 class FindAnimalsSolver : public Solver {
 public:
+    // The first cell of the asked kind still to be found.
+    std::optional<HintMove> NextMove(platform::Engine& engine) override {
+        if (!LevelTakesMoves(engine)) return std::nullopt;
+        const auto right = Cells(engine, true);
+        if (right.empty()) return std::nullopt;
+        return TapOn(*right.front());
+    }
+
     void Play(Player& player) override {
         platform::Engine& engine = player.GetEngine();
         while (!player.LevelCompleteShown()) {
-            std::vector<platform::Ref<AnimalObj>> right;
+            std::optional<HintMove> move;
             const bool open = player.WaitUntil(
                 [&] {
-                    right = Cells(engine, true);
-                    return !right.empty() || player.LevelCompleteShown();
+                    move = NextMove(engine);
+                    return move || player.LevelCompleteShown();
                 },
                 kOpenTimeout);
-            if (!open || right.empty()) return;
-            if (player.WantsWrongMove()) TapWrong(player);
-            const platform::Ref<AnimalObj>& pick =
-                right[static_cast<std::size_t>(player.Dice().Range(0, static_cast<int>(right.size())))];
-            if (!pick) return;
-            player.TapLikeAChild(pick->Object().Position().XY());
-            player.WaitUntil([&] { return !pick || pick->matched; }, kTapTimeout);
+            if (!open || !move) return;
+            if (player.WantsWrongMove()) {
+                TapWrong(player);
+                move = NextMove(engine);  // the wrong move took a while
+                if (!move) continue;
+            }
+            const platform::Ref<AnimalObj> cell(MovedPiece<AnimalObj>(engine, *move));
+            player.MakeLikeAChild(*move);
+            player.WaitUntil([&] { return !cell || cell->matched; }, kTapTimeout);
         }
     }
 

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/ref.h"
 #include "platform/sprite_renderer.h"
+#include "robot/hint_moves.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -61,34 +62,57 @@ int CountFruits(platform::Engine& engine) {
     return fruits;
 }
 
+// The waiting baskets whose numeral is (or is not) the number of fruits on the tree.
+std::vector<platform::Ref<Basket>> Baskets(platform::Engine& engine, bool right) {
+    const int fruits = CountFruits(engine);
+    std::vector<platform::Ref<Basket>> found;
+    for (const auto& basket : WaitingBaskets(engine)) {
+        if ((Numeral(*basket) == fruits) == right) found.push_back(basket);
+    }
+    return found;
+}
+
 class FruitBasketSolver : public Solver {
 public:
+    // The basket that adds up, once all three wait; none while nothing on screen adds up.
+    std::optional<HintMove> NextMove(platform::Engine& engine) override {
+        if (!LevelTakesMoves(engine)) return std::nullopt;
+        const auto right = Baskets(engine, true);
+        if (right.empty()) return std::nullopt;
+        return TapOn(*right.front());
+    }
+
     void Play(Player& player) override {
         platform::Engine& engine = player.GetEngine();
         while (!player.LevelCompleteShown()) {
-            std::vector<platform::Ref<Basket>> baskets;
+            // A round that never adds up runs into the time-out: the caller reports the level unfinished.
+            std::optional<HintMove> move;
             const bool ready = player.WaitUntil(
                 [&] {
-                    baskets = WaitingBaskets(engine);
-                    return !baskets.empty() || player.LevelCompleteShown();
+                    move = NextMove(engine);
+                    return move || player.LevelCompleteShown();
                 },
                 kRoundTimeout);
-            if (!ready || baskets.empty()) return;
-            const int fruits = CountFruits(engine);
-            std::vector<platform::Ref<Basket>> right, wrong;
-            for (const auto& basket : baskets) (Numeral(*basket) == fruits ? right : wrong).push_back(basket);
-            if (right.empty()) return;  // nothing on screen adds up: the caller reports the level unfinished
-            if (player.WantsWrongMove() && !wrong.empty()) {
-                const auto& pick =
-                    wrong[static_cast<std::size_t>(player.Dice().Range(0, static_cast<int>(wrong.size())))];
-                player.TapLikeAChild(pick->Object().Position().XY());
-                player.NoteWrongMove();
+            if (!ready || !move) return;
+            if (player.WantsWrongMove()) {
+                TapWrong(player);
+                move = NextMove(engine);  // the wrong move took a while
+                if (!move) continue;
             }
-            const platform::Ref<Basket>& basket = right.front();
-            if (!basket) return;
-            player.TapLikeAChild(basket->Object().Position().XY());
+            const platform::Ref<Basket> basket(MovedPiece<Basket>(engine, *move));
+            player.MakeLikeAChild(*move);
             player.WaitUntil([&] { return !basket || basket->matched; }, kTapTimeout);
         }
+    }
+
+private:
+    static void TapWrong(Player& player) {
+        const auto wrong = Baskets(player.GetEngine(), false);
+        if (wrong.empty()) return;
+        const auto& pick =
+            wrong[static_cast<std::size_t>(player.Dice().Range(0, static_cast<int>(wrong.size())))];
+        player.TapLikeAChild(pick->Object().Position().XY());
+        player.NoteWrongMove();
     }
 };
 

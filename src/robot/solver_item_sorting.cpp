@@ -1,5 +1,6 @@
 // The robot's "Item Sorting": it takes the objects as they lie on the floor, now and then puts one into
 // the bin of the other colour first and waits for it to glide back, then carries it into its own bin.
+#include <optional>
 #include <vector>
 
 #include "Color_3/ColorObj.h"
@@ -7,6 +8,7 @@
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/ref.h"
+#include "robot/hint_moves.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -33,43 +35,62 @@ std::vector<platform::Ref<T>> All(platform::Engine& engine) {
     return found;
 }
 
+// The bin of `object`'s colour (own) or of the other colour, or null if the two bins are not there.
+const ColorSlot* BinFor(platform::Engine& engine, const ColorObj& object, bool own) {
+    const auto slots = All<ColorSlot>(engine);
+    if (slots.size() != 2) return nullptr;
+    for (const auto& slot : slots) {
+        if ((slot->myColor == object.myColor) == own) return slot.Get();
+    }
+    return nullptr;
+}
+
 class ItemSortingSolver : public Solver {
 public:
+    // The first object resting on the floor, carried into the bin of its colour.
+    std::optional<HintMove> NextMove(platform::Engine& engine) override {
+        if (!LevelTakesMoves(engine)) return std::nullopt;
+        for (const auto& object : All<ColorObj>(engine)) {
+            if (!Ready(*object)) continue;
+            const ColorSlot* own = BinFor(engine, *object, true);
+            if (!own) return std::nullopt;
+            return DragOf(*object, object->Object().Position().XY(), own->Object().Position().XY());
+        }
+        return std::nullopt;
+    }
+
     void Play(Player& player) override {
         platform::Engine& engine = player.GetEngine();
-        const std::vector<platform::Ref<ColorSlot>> slots = All<ColorSlot>(engine);
-        if (slots.size() != 2) return;
         while (!player.LevelCompleteShown()) {
-            platform::Ref<ColorObj> next;
+            std::optional<HintMove> move;
             const bool ready = player.WaitUntil(
                 [&] {
-                    for (const auto& object : All<ColorObj>(engine)) {
-                        if (Ready(*object)) {
-                            next = object;
-                            return true;
-                        }
-                    }
-                    return player.LevelCompleteShown();
+                    move = NextMove(engine);
+                    return move || player.LevelCompleteShown();
                 },
                 kObjectTimeout);
-            if (!ready || !next) return;
-            const platform::Ref<ColorSlot>& own = slots[0]->myColor == next->myColor ? slots[0] : slots[1];
-            const platform::Ref<ColorSlot>& other = &own == &slots[0] ? slots[1] : slots[0];
-            if (!own || !other) return;
+            if (!ready || !move) return;
             if (player.WantsWrongMove()) {
-                Carry(player, next, *other);
-                player.NoteWrongMove();
-                player.WaitUntil([&] { return !next || !next->_moveBack(); }, kDropTimeout);
+                CarryToTheOtherBin(player, *move);
+                move = NextMove(engine);  // the wrong move took a while
+                if (!move) continue;
             }
-            Carry(player, next, *own);
-            player.WaitUntil([&] { return !next || next->_matched; }, kDropTimeout);
+            const platform::Ref<ColorObj> object(MovedPiece<ColorObj>(engine, *move));
+            player.MakeLikeAChild(*move);
+            player.WaitUntil([&] { return !object || object->_matched; }, kDropTimeout);
         }
     }
 
 private:
-    static void Carry(Player& player, const platform::Ref<ColorObj>& object, const ColorSlot& slot) {
-        if (!object) return;
-        player.DragLikeAChild(object->Object().Position().XY(), slot.Object().Position().XY());
+    // The move's object into the bin of the other colour; it glides back.
+    static void CarryToTheOtherBin(Player& player, const HintMove& move) {
+        platform::Engine& engine = player.GetEngine();
+        const platform::Ref<ColorObj> object(MovedPiece<ColorObj>(engine, move));
+        const ColorSlot* other = object ? BinFor(engine, *object, false) : nullptr;
+        if (!other) return;
+        player.DragLikeAChild(move.from, other->Object().Position().XY());
+        player.NoteWrongMove();
+        player.WaitUntil([&] { return !object || !object->_moveBack(); }, kDropTimeout);
     }
 };
 

@@ -1,5 +1,6 @@
 // The robot's similar-objects game: once a pair of settled cards is on the table it taps one card and
-// then its twin, now and then a card with another picture first, pair after pair and round after round.
+// then its twin, now and then a card with another picture after the first one (both shake and are free
+// again), pair after pair and round after round.
 #include <optional>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/ref.h"
+#include "robot/hint_moves.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -46,47 +48,70 @@ std::optional<std::pair<Card, Card>> FreePair(const std::vector<Card>& cards) {
     return std::nullopt;
 }
 
+// The first card of the pair being tried (chosen, its twin not yet tapped), or null.
+const SameObj* ChosenCard(platform::Engine& engine) {
+    for (platform::SceneObject* object : engine.Objects()) {
+        const auto* card = object->GetComponent<SameObj>();
+        if (card && card->selected && !card->matched && IsShown(*object)) return card;
+    }
+    return nullptr;
+}
+
 class SimilarObjectsSolver : public Solver {
 public:
+    // The twin of the chosen card; with none chosen, the first card of the first free pair.
+    std::optional<HintMove> NextMove(platform::Engine& engine) override {
+        if (!LevelTakesMoves(engine)) return std::nullopt;
+        const std::vector<Card> cards = FreeCards(engine);
+        if (const SameObj* chosen = ChosenCard(engine)) {
+            for (const Card& card : cards) {
+                if (card->myIndex == chosen->myIndex) return TapOn(*card);
+            }
+            return std::nullopt;  // the twin is still being dealt
+        }
+        const auto pair = FreePair(cards);
+        if (!pair) return std::nullopt;
+        return TapOn(*pair->first);
+    }
+
     void Play(Player& player) override {
         platform::Engine& engine = player.GetEngine();
         while (!player.LevelCompleteShown()) {
-            std::vector<Card> cards;
-            std::optional<std::pair<Card, Card>> pair;
+            std::optional<HintMove> move;
             const bool ready = player.WaitUntil(
                 [&] {
-                    cards = FreeCards(engine);
-                    pair = FreePair(cards);
-                    return pair || player.LevelCompleteShown();
+                    move = NextMove(engine);
+                    return move || player.LevelCompleteShown();
                 },
                 kRoundTimeout);
-            if (!ready || !pair) return;
-            if (player.WantsWrongMove()) TapWrongPair(player, pair->first, cards);
-            TapPair(player, pair->first, pair->second);
+            if (!ready || !move) return;
+            if (!ChosenCard(engine) && player.WantsWrongMove()) {
+                TapWrongPair(player, *move);
+                move = NextMove(engine);  // the wrong pair took a while
+                if (!move) continue;
+            }
+            const Card card(MovedPiece<SameObj>(engine, *move));
+            player.MakeLikeAChild(*move);
+            // A first card is chosen at once; a twin matches at once.
+            player.WaitUntil([&] { return !card || card->selected || card->matched; }, kAnswerTimeout);
         }
     }
 
 private:
-    static void TapWrongPair(Player& player, const Card& first, const std::vector<Card>& cards) {
-        for (const Card& other : cards) {
-            if (!other || !first || other->myIndex == first->myIndex) continue;
-            player.TapLikeAChild(first->Object().Position().XY());
+    // The move's card and then one with another picture; both shake and are free again.
+    static void TapWrongPair(Player& player, const HintMove& move) {
+        const Card first(MovedPiece<SameObj>(player.GetEngine(), move));
+        if (!first) return;
+        for (const Card& other : FreeCards(player.GetEngine())) {
+            if (other->myIndex == first->myIndex) continue;
+            player.MakeLikeAChild(move);
+            if (!other) return;
             player.TapLikeAChild(other->Object().Position().XY());
             player.NoteWrongMove();
-            // Both shake and are free again.
             player.WaitUntil([&] { return !first || !other || (Free(*first) && Free(*other)); },
                              kAnswerTimeout);
             return;
         }
-    }
-
-    static void TapPair(Player& player, const Card& first, const Card& twin) {
-        if (!first || !twin) return;
-        player.TapLikeAChild(first->Object().Position().XY());
-        if (!first || !twin) return;
-        player.TapLikeAChild(twin->Object().Position().XY());
-        player.WaitUntil([&] { return !first || !twin || (first->matched && twin->matched); },
-                         kAnswerTimeout);
     }
 };
 

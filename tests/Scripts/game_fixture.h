@@ -24,6 +24,14 @@
 
 namespace game_testing {
 
+// What a missing or unreadable resource leaves in the log.
+inline bool IsResourceComplaint(const std::string& line) {
+    for (const char* mark : {"resources:", "audio clip \"", "no font for family", "font family '"}) {
+        if (line.find(mark) != std::string::npos) return true;
+    }
+    return false;
+}
+
 class GameTest : public ::testing::Test {
 protected:
     GameTest() {

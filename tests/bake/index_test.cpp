@@ -74,13 +74,16 @@ TEST(SpriteIndex, IsWellFormedAndMatchesTheFiles) {
 }
 
 TEST(SpriteIndex, SpritesAreAtTwiceTheDensityOfA1080LineScreen) {
-    // 216 pixels per world unit (10 units of height); backgrounds are 1920 x 1080 at 108 to fill the screen.
+    // 216 pixels per world unit (10 units of height); backgrounds are 1920 x 1080 at 108 to fill the screen,
+    // and the menu's pictures of the mini-games are baked at 108, the size the menu shows them.
     for (const fs::path& file : IndexFiles()) {
         std::ifstream in(file);
         const nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
-        const bool backgrounds = file.parent_path().filename() == "backgrounds";
+        const fs::path folder = file.parent_path();
+        const bool shownSize = folder.filename() == "backgrounds" ||
+                               (folder.filename() == "games" && folder.parent_path().filename() == "menu");
         for (const auto& s : index["sprites"]) {
-            EXPECT_EQ(s["ppu"].get<int>(), backgrounds ? 108 : 216) << file;
+            EXPECT_EQ(s["ppu"].get<int>(), shownSize ? 108 : 216) << file;
         }
     }
 }

@@ -15,18 +15,11 @@ namespace content {
 namespace {
 
 using game_testing::BuiltMiniGames;
+using game_testing::IsResourceComplaint;
 using game_testing::MiniGame;
 
 std::string Name(const ::testing::TestParamInfo<MiniGame>& info) {
     return game_testing::NameOf(info.param);
-}
-
-// What a missing or unreadable resource leaves in the log.
-bool IsResourceComplaint(const std::string& line) {
-    for (const char* mark : {"resources:", "audio clip \"", "no font for family", "font family '"}) {
-        if (line.find(mark) != std::string::npos) return true;
-    }
-    return false;
 }
 
 class BuiltGameScene : public game_testing::GameTest, public ::testing::WithParamInterface<MiniGame> {};

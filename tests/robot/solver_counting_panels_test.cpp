@@ -1,5 +1,5 @@
 // The robot plays "Learn Counting" and "Learn Colors" to the level-complete panel headless, for twenty
-// seeds each, opening the boxes in its own order and tapping an open one again now and then; and a new
+// seeds each, opening the boxes from the left and tapping an open one again now and then; and a new
 // player reaches each variant from the menu and hears every number or colour named on the way.
 #include <cstdint>
 #include <string>

@@ -269,10 +269,10 @@ constexpr std::array<Named, 8> kCategories{{
     {"NUMBERS", "blue tile with 1 2 3"},
     {"SHAPES", "green tile with a star, a circle and a triangle"},
     {"COLORS", "purple tile with a paint palette"},
-    {"SIMILLAR_OBJECTS", "orange tile with two same cats"},
-    {"ANIMALS", "yellow tile with a lion"},
-    {"PUZZLE", "pink tile with a puzzle piece"},
-    {"WORDS", "teal tile with an open book"},
+    {"SIMILLAR_OBJECTS", "plain orange tile (the menu shows the game's picture on it)"},
+    {"ANIMALS", "plain yellow tile (the menu shows the game's picture on it)"},
+    {"PUZZLE", "plain pink tile (the menu shows the game's picture on it)"},
+    {"WORDS", "plain teal tile (the menu shows the game's picture on it)"},
 }};
 
 // Scene 2 snaps a letter 0.15 right of and below its outline's centre and shows both at scale 1.12, so
@@ -505,6 +505,11 @@ std::vector<Entry> Catalogue() {
     for (const Named& cat : kCategories) {
         const std::string name = cat.name;
         add("Sprites/menu/categories", name, cat.shows, [name](Context& c) { return CategoryTile(c, name); });
+    }
+    for (const MenuGame& game : MenuGames()) {
+        const std::string name(game.name);
+        add("Sprites/menu/games", name, std::string(game.shows),
+            [name](Context& c) { return MenuGamePicture(c, name); });
     }
     static const char* kSlides[] = {"letters on three balloons", "a lion, a giraffe and a zebra",
                                     "a star, a heart, a circle and a triangle", "1 2 3 with apples to count"};

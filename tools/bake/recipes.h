@@ -1,6 +1,7 @@
 // Every recipe of the catalogue: from fonts, emoji and SVG text to a finished sprite picture.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,6 +111,16 @@ Sprite Slide(Context& ctx, int index);
 Sprite LogoLetter(Context& ctx, int index);
 Sprite LogoWord(Context& ctx);
 Sprite LogoRays();
+
+// --- the menu's pictures of the mini-games (menu_games.cpp) ---
+struct MenuGame {
+    std::string_view name;   // the sprite's name, as the game's menu-picture table names it
+    std::string_view shows;  // the mini-game and what its picture shows
+};
+// The sixteen pictures, one per mini-game.
+std::span<const MenuGame> MenuGames();
+// The picture of the mini-game `name` on a white card, baked at the size the menu shows it.
+Sprite MenuGamePicture(Context& ctx, std::string_view name);
 
 // --- puzzles (puzzle.cpp) ---
 // The full picture of a puzzle (the animal on its scene) in pixels of the board, and the animal alone

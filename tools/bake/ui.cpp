@@ -298,17 +298,10 @@ Sprite CategoryTile(Context& ctx, std::string_view level) {
         for (int i = 0; i < 3; ++i)
             place(Sticker(Silhouette(ShapeMask(shapes[i], 0.5), ShapeColor(shapes[i])), 7.0f), 0.2 + 0.3 * i,
                   i == 1 ? 0.36 : 0.62);
-    } else if (level == "SIMILLAR_OBJECTS") {
-        const Image a = Sticker(EmojiArt(ctx, 0x1F431, art * 44 / 100), 7.0f);
-        place(a, 0.26, 0.5);
-        place(a, 0.74, 0.5);
-    } else {
-        const char32_t cp = level == "COLORS"    ? 0x1F3A8
-                            : level == "ANIMALS" ? 0x1F981
-                            : level == "PUZZLE"  ? 0x1F9E9
-                                                 : 0x1F4D6;
-        place(Sticker(EmojiArt(ctx, cp, art * 86 / 100), 8.0f), 0.5, 0.5);
+    } else if (level == "COLORS") {
+        place(Sticker(EmojiArt(ctx, 0x1F3A8, art * 86 / 100), 8.0f), 0.5, 0.5);
     }
+    // The tile of a category with one mini-game stays plain: the menu shows that game's picture on it.
     DrawOver(tile, pic, (size - art) / 2, (size - art) / 2 + size / 40);
     return {Shadowed(tile)};
 }

@@ -117,6 +117,13 @@ void UIManager::ShowSubLevels(std::string_view levelName) {
     subText1->text = std::string(captions[0]);
     subText2->text = std::string(captions[1]);
     subText3->text = std::string(captions[2]);
+    const auto& pictures = subLevelPictures[static_cast<std::size_t>(*level)];
+    const std::array<platform::Image*, 3> shown = {subPicture1, subPicture2, subPicture3};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!shown[i]) continue;
+        shown[i]->sprite = pictures[i];
+        shown[i]->Object().SetActive(pictures[i] != nullptr);
+    }
     AnimatorOf(_subLevelPanel).SetTrigger("show");
 }
 

@@ -2,6 +2,7 @@
 // sound button and the exit control.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace platform {
 class Button;
 class Canvas;
+class Image;
 class SceneObject;
 class Text;
 struct Sprite;
@@ -31,6 +33,12 @@ public:
     platform::Text* subText1 = nullptr;
     platform::Text* subText2 = nullptr;
     platform::Text* subText3 = nullptr;
+    // The pictures beside the three captions, and each mini-game's picture by category and sub-level
+    // (set by the scene; a picture left null is hidden).
+    platform::Image* subPicture1 = nullptr;
+    platform::Image* subPicture2 = nullptr;
+    platform::Image* subPicture3 = nullptr;
+    std::array<std::array<const platform::Sprite*, 3>, 4> subLevelPictures{};
     float enableBtnAfter = 0.8f;
     platform::SceneObject* soundBtn = nullptr;
     const platform::Sprite* muteImg = nullptr;
