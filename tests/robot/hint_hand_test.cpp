@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,10 +30,6 @@ constexpr int kMovesPerRound = 40;    // right moves a round takes at most (a ji
 // after the test first saw a move.
 constexpr double kLookSlack = 0.5;
 
-// The games whose solver belongs to another helper's round of work: a row skips only while that solver
-// offers no move at all yet.
-const std::set<int> kNextMoveToCome{3, 4, 5, 6, 7, 8, 9, 11, 13};
-
 double GameTime(platform::Engine& engine) {
     return engine.Time().Time();
 }
@@ -50,10 +45,7 @@ TEST_P(HintInEveryGame, ShowsTheSolversMoveAfterEightIdleSecondsAndFollowingItIs
     robot::Player player(engine(), 1, 0, [this] { Step(); });
     player.StartGuideIfShown();
     const auto offered = [&] { return solver->NextMove(engine()).has_value(); };
-    if (!player.WaitUntil(offered, kReadyTimeout)) {
-        if (kNextMoveToCome.contains(scene)) GTEST_SKIP() << "this game's solver names no move yet";
-        FAIL() << "the solver never offers a move";
-    }
+    ASSERT_TRUE(player.WaitUntil(offered, kReadyTimeout)) << "the solver never offers a move";
 
     // No touch from here on.
     const double offeredAt = GameTime(engine());
