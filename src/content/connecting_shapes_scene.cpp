@@ -126,7 +126,7 @@ void BuildGuideDemo(Engine& engine, SceneObject& group) {
 void BuildConnectingShapesScene(Engine& engine) {
     FurnitureDef def;
     def.background = "scene_9";
-    def.guideText = "Draw a line to the same shape";
+    def.guideLine = vocabulary::GuideLine(vocabulary::GuidePhrase::DRAW_A_LINE);
     def.guideDemo = [&engine](SceneObject& group) { BuildGuideDemo(engine, group); };
     LevelFurniture furniture = BuildLevelFurniture(engine, def);
 

@@ -32,7 +32,6 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kCountingGuideText = "Tap on the box to reveal number";
 constexpr float kGuideTextSize = 50;
 
 // The panel is drawn a fifth larger than its pictures are baked, and hangs below its slot's point so
@@ -177,7 +176,7 @@ void BuildCountingPanelsScene(Engine& engine) {
     Image* guidePicture = nullptr;
     FurnitureDef def;
     def.background = "scene_5";
-    def.guideText = kCountingGuideText;
+    def.guideLine = vocabulary::GuideLine(vocabulary::GuidePhrase::REVEAL_NUMBER);
     def.guideDemo = [&](SceneObject& group) { BuildGuideDemo(engine, group, guidePicture); };
     LevelFurniture furniture = BuildLevelFurniture(engine, def);
     furniture.guideText->fontSize = kGuideTextSize;

@@ -28,7 +28,6 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kGuideText = "Count the fruits and tap the basket with that number";
 constexpr float kGuideTextSize = 46;
 constexpr Vec3 kTreeAt{-4.6f, 0.1f, 0};
 // The basket's pivot is its label; the wicker body and handle reach 0.6 below and 1.5 above it.
@@ -130,7 +129,7 @@ void BuildGuideDemo(Engine& engine, SceneObject& group) {
 void BuildFruitBasketScene(Engine& engine) {
     FurnitureDef def;
     def.background = "scene_6";
-    def.guideText = kGuideText;
+    def.guideLine = vocabulary::GuideLine(vocabulary::GuidePhrase::COUNT_THE_FRUITS);
     def.guideDemo = [&](SceneObject& group) { BuildGuideDemo(engine, group); };
     LevelFurniture furniture = BuildLevelFurniture(engine, def);
     furniture.guideText->fontSize = kGuideTextSize;

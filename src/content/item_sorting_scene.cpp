@@ -111,7 +111,7 @@ void BuildGuideDemo(Engine& engine, SceneObject& group) {
 void BuildItemSortingScene(Engine& engine) {
     FurnitureDef def;
     def.background = "scene_8";
-    def.guideText = "Sort the things by color";
+    def.guideLine = vocabulary::GuideLine(vocabulary::GuidePhrase::SORT_BY_COLOR);
     def.guideDemo = [&engine](SceneObject& group) { BuildGuideDemo(engine, group); };
     LevelFurniture furniture = BuildLevelFurniture(engine, def);
 

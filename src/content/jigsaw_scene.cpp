@@ -113,7 +113,7 @@ void BuildGuidePicture(Engine& engine, SceneObject& handGroup) {
 void BuildJigsawScene(Engine& engine) {
     FurnitureDef def;
     def.background = "scene_10";
-    def.guideText = "Drag the pieces into the picture";
+    def.guideLine = vocabulary::GuideLine(vocabulary::GuidePhrase::DRAG_THE_PIECES);
     def.guideDemo = [&engine](SceneObject& handGroup) { BuildGuidePicture(engine, handGroup); };
     LevelFurniture furniture = BuildLevelFurniture(engine, def);
     furniture.guideText->fontSize = kGuideTextSize;

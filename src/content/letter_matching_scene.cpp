@@ -160,13 +160,14 @@ Letter_1_Guide& BuildGuidePicture(Engine& engine, SceneObject& handGroup) {
 void BuildLetterMatchingScene(Engine& engine) {
     FurnitureDef def;
     def.background = "scene_2";
-    def.guideText = "Move the letter into the outline";
+    def.guideLine = vocabulary::GuideLine(vocabulary::GuidePhrase::MOVE_THE_LETTER);
     Letter_1_Guide* guide = nullptr;
     def.guideDemo = [&engine, &guide](SceneObject& handGroup) {
         guide = &BuildGuidePicture(engine, handGroup);
     };
     LevelFurniture furniture = BuildLevelFurniture(engine, def);
     guide->_subText = furniture.guideText;
+    guide->_levelGuide = furniture.guide;
     guide->_subText->fontSize = 46;  // the longest line, the numbers', on one line
 
     // Piece and outline start before the manager (creation order): they find their renderer and

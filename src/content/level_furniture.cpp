@@ -10,6 +10,7 @@
 #include "UI/LevelComplete.h"
 #include "UI/LevelGuide.h"
 #include "UI/Level_UI_Controller.h"
+#include "UI/Speaker.h"
 #include "content/art.h"
 #include "content/scenery.h"
 #include "content/ui_kit.h"
@@ -71,13 +72,14 @@ void BuildHud(Engine& engine, SceneObject& hud, const Slot& slot, AudioSource* c
     progress = &UiProgressBar(engine, hud, "Progress", RectDef::At(anchor::kTop, {0, -90}, {640, 80}));
 }
 
-// ---- the guide panel: a line of text, a looping demonstration and the start control
+// ---- the guide panel: a line of text, spoken; a looping demonstration that says the line again when
+// tapped; the start control
 
 SceneObject& BuildGuide(Engine& engine, SceneObject& parent, const FurnitureDef& def, const Slot& slot,
                         AudioSource* clicks, LevelFurniture& out) {
     SceneObject& panel = Panel(engine, parent, "Guide Panel", {900, 600}, "guide");
-    out.guideText =
-        &UiText(panel, "Guide Text", RectDef::At(anchor::kTop, {0, -95}, {780, 120}), def.guideText, 54);
+    out.guideText = &UiText(panel, "Guide Text", RectDef::At(anchor::kTop, {0, -95}, {780, 120}),
+                            def.guideLine.Text(), 54);
     SceneObject& demo = UiElement(panel, "Hand Group", RectDef::At(anchor::kCenter, {0, 10}, {700, 260}));
     auto& motion = demo.AddComponent<ClipAnimation>();
     motion.clip = clips::Beat(0.08f, 1.0f);
@@ -89,9 +91,17 @@ SceneObject& BuildGuide(Engine& engine, SceneObject& parent, const FurnitureDef&
     }
     UiButton(panel, "Start", RectDef::At(anchor::kBottom, {0, 105}, kPanelButton), Icon(engine, "play"),
              Call(slot, &Level_UI_Controller::OnGuideFinished), clicks);
+    panel.AddComponent<AudioSource>();
+    panel.AddComponent<Speaker>();
     auto& guide = panel.AddComponent<LevelGuide>();
     guide._handGroup = &demo;
+    guide.line = def.guideLine;
+    Ref<LevelGuide> saying(&guide);
+    demo.AddComponent<Button>().AddListener([saying] {
+        if (saying) saying->SayLine();
+    });
     out.guideDemo = &demo;
+    out.guide = &guide;
     return panel;
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "vocabulary/spoken_lines.h"
+
 namespace platform {
 class AudioSource;
 class Engine;
@@ -14,13 +16,15 @@ class Text;
 }  // namespace platform
 
 class HintHand;
+class LevelGuide;
 class Level_UI_Controller;
 
 namespace content {
 
 struct FurnitureDef {
     std::string background = "plain";  // name under Sprites/backgrounds
-    std::string guideText;             // the guide panel's line, e.g. "Drag the letter onto its outline."
+    // The guide panel's line, written and spoken (a manager that builds its line sets it itself).
+    vocabulary::SpokenLine guideLine;
     // Fills the guide's demonstration group (the hand and what it shows); it gets a looping clip.
     std::function<void(platform::SceneObject& handGroup)> guideDemo;
     // Where the praise card between rounds sits: canvas units above the screen's centre. By default
@@ -40,6 +44,7 @@ struct LevelFurniture {
     platform::SceneObject* hud = nullptr;  // UI root below the panels, for a game's own controls
     platform::Text* guideText = nullptr;
     platform::SceneObject* guideDemo = nullptr;
+    LevelGuide* guide = nullptr;
     platform::AudioSource* clicks = nullptr;
     HintHand* hint = nullptr;  // shows nothing until someone gives it a move source (HintHand::moves)
     // Points the furniture's controls and progress bar at the manager (used by WireController).

@@ -11,6 +11,7 @@
 #include "UI/CurvedText.h"
 #include "UI/ExitGate.h"
 #include "UI/Showcase.h"
+#include "UI/Speaker.h"
 #include "UI/UIManager.h"
 #include "content/art.h"
 #include "content/menu_pictures.h"
@@ -19,6 +20,7 @@
 #include "content/ui_kit.h"
 #include "platform/animation_clips.h"
 #include "platform/animator.h"
+#include "platform/audio_source.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -31,20 +33,10 @@ using namespace platform;
 
 namespace {
 
-struct Category {
-    std::string_view level;    // the enumerator name the button passes
-    std::string_view caption;  // what the child reads
-};
-constexpr std::array<Category, 8> kCategories = {{
-    {"LETTERS", "Letters"},
-    {"NUMBERS", "Numbers"},
-    {"SHAPES", "Shapes"},
-    {"COLORS", "Colors"},  // spelt as the mini-games' titles ("Learn Colors") and the sub-level title
-    {"SIMILLAR_OBJECTS", "Pairs"},
-    {"ANIMALS", "Animals"},
-    {"PUZZLE", "Puzzle"},
-    {"WORDS", "Words"},
-}};
+// The enumerator names the category cards pass, in Level order; what the child reads on each is its
+// spoken title (vocabulary::CategoryTitle).
+constexpr std::array<std::string_view, vocabulary::kCategoryCount> kCategories = {
+    "LETTERS", "NUMBERS", "SHAPES", "COLORS", "SIMILLAR_OBJECTS", "ANIMALS", "PUZZLE", "WORDS"};
 constexpr std::array<std::string_view, 3> kSubLevelColours = {"wide_PINK", "wide_BLUE", "wide_GREEN"};
 
 // A mini-game's picture is baked at the size it is shown: one pixel per canvas unit.
@@ -156,7 +148,7 @@ void BuildCategories(Engine& engine, SceneObject& panel, UIManager& menu, AudioS
     for (std::size_t i = 0; i < kCategories.size(); ++i) {
         const float x = (static_cast<float>(i % 4) - 1.5f) * 330;
         const float y = i < 4 ? 120.0f : -230.0f;
-        const std::string level(kCategories[i].level);
+        const std::string level(kCategories[i]);
         Button& card = UiButton(
             panel, level, RectDef::At(anchor::kCenter, {x, y}, {290, 290}),
             Art(engine, "Sprites/menu/categories", level),
@@ -165,7 +157,7 @@ void BuildCategories(Engine& engine, SceneObject& panel, UIManager& menu, AudioS
             },
             clicks);
         UiText(card.Object(), "Caption", RectDef::At(anchor::kBottom, {0, -30}, {320, 70}),
-               std::string(kCategories[i].caption), 54, kInk);
+               vocabulary::CategoryTitle(static_cast<int>(i)).Text(), 54, kInk);
         // The card of a category with one mini-game opens it: it shows that game's picture.
         const auto parsed = GameManager::ParseLevel(level);
         if (!parsed || GameManager::HasSubLevels(*parsed)) continue;
@@ -231,8 +223,9 @@ void BuildSubLevels(Engine& engine, SceneObject& panel, UIManager& menu, AudioSo
 }  // namespace
 
 std::string_view MenuCategoryCaption(std::string_view level) {
-    const auto category = std::ranges::find(kCategories, level, &Category::level);
-    return category == kCategories.end() ? std::string_view{} : category->caption;
+    const auto category = std::ranges::find(kCategories, level);
+    if (category == kCategories.end()) return {};
+    return vocabulary::CategoryTitle(static_cast<int>(category - kCategories.begin())).parts[0].written;
 }
 
 void BuildMenuScene(Engine& engine) {
@@ -240,7 +233,10 @@ void BuildMenuScene(Engine& engine) {
     SceneObject& music = Music(engine, "music_menu", 0.6f);
     AudioSource& clicks = UiSounds(engine);
     SceneObject& canvas = UiCanvas(engine);
-    auto& menu = engine.CreateObject("Menu").AddComponent<UIManager>();
+    SceneObject& menuObject = engine.CreateObject("Menu");
+    menuObject.AddComponent<AudioSource>();
+    menuObject.AddComponent<Speaker>();
+    auto& menu = menuObject.AddComponent<UIManager>();
     menu._soundManagerObj = &music;
     menu._mainCanvas = canvas.GetComponent<Canvas>();
 

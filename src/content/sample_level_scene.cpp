@@ -15,7 +15,7 @@ using namespace platform;
 void BuildSampleLevelScene(Engine& engine) {
     FurnitureDef def;
     def.background = "sample";
-    def.guideText = "This is a sample level. Press play!";
+    def.guideLine = vocabulary::GuideLine(vocabulary::GuidePhrase::SAMPLE_LEVEL);
     LevelFurniture furniture = BuildLevelFurniture(engine, def);
     auto& manager = engine.CreateObject("Sample Level").AddComponent<SampleLeveleManager>();
     WireController(furniture, manager);

@@ -83,7 +83,7 @@ void BuildGuideDemo(Engine& engine, SceneObject& group) {
 void BuildSimilarObjectsScene(Engine& engine) {
     FurnitureDef def;
     def.background = "scene_13";
-    def.guideText = "Tap the two same pictures";
+    def.guideLine = vocabulary::GuideLine(vocabulary::GuidePhrase::TAP_THE_SAME_PICTURES);
     def.guideDemo = [&engine](SceneObject& group) { BuildGuideDemo(engine, group); };
     LevelFurniture furniture = BuildLevelFurniture(engine, def);
 

@@ -126,7 +126,7 @@ void BuildGuidePicture(Engine& engine, SceneObject& handGroup) {
 void BuildWordSpellingScene(Engine& engine) {
     FurnitureDef def;
     def.background = "scene_12";
-    def.guideText = "Drag the letters into the word";
+    def.guideLine = vocabulary::GuideLine(vocabulary::GuidePhrase::DRAG_THE_LETTERS);
     def.guideDemo = [&engine](SceneObject& handGroup) { BuildGuidePicture(engine, handGroup); };
     LevelFurniture furniture = BuildLevelFurniture(engine, def);
     furniture.guideText->fontSize = kGuideTextSize;

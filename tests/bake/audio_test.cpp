@@ -15,6 +15,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "../../tools/bake/audio/narration_script.h"
+#include "vocabulary/spoken_lines.h"
 
 namespace {
 
@@ -387,6 +388,60 @@ TEST(BakedNarration, RowsWithoutAnItemAreSilentAndTheClipOutlastsTheLastRow) {
             }
         }
         EXPECT_GE(static_cast<double>(narration->wav.Frames()) / kRate, lastEnd);
+    }
+}
+
+// --- Spoken lines --------------------------------------------------------------------------------------
+
+// Every line the game builds from parts: the guides that name a shape, letter, colour or count.
+std::vector<vocabulary::SpokenLine> JoinedLines() {
+    std::vector<vocabulary::SpokenLine> lines;
+    for (int shape = 0; shape < vocabulary::kShapeCount; ++shape)
+        lines.push_back(vocabulary::ShapeObjectGuide(shape));
+    for (int letter = 0; letter < vocabulary::kLetterCount; ++letter) {
+        lines.push_back(vocabulary::LetterBalloonGuide(letter));
+        lines.push_back(vocabulary::LetterBubbleGuide(letter));
+    }
+    for (int color = 0; color < vocabulary::kColorCount; ++color)
+        lines.push_back(vocabulary::ColorBalloonGuide(static_cast<vocabulary::GameColor>(color)));
+    for (int count = 1; count <= 10; ++count) {
+        for (std::size_t kind = 1; kind < vocabulary::kAnimals.size(); ++kind)
+            lines.push_back(vocabulary::FindAnimalsGuide(count, vocabulary::kAnimals[kind].type));
+    }
+    return lines;
+}
+
+// Seconds of silence at the start (or the end) of a part's span in its clip.
+double SilenceAtEdge(const std::vector<double>& levels, const vocabulary::NarrationRow& span, bool atStart) {
+    const auto first = static_cast<std::size_t>(span.start / kWindowSeconds);
+    const auto last = std::min(levels.size(), static_cast<std::size_t>(span.end / kWindowSeconds));
+    for (std::size_t n = 0; first + n < last; ++n) {
+        const std::size_t w = atStart ? first + n : last - 1 - n;
+        if (levels[w] > kSpeechRms) return static_cast<double>(n) * kWindowSeconds;
+    }
+    return span.end - span.start;
+}
+
+TEST(BakedNarration, PartsOfALineJoinWithoutAPauseAChildWouldHear) {
+    constexpr double kLongestJoin = 0.2;  // seconds of silence; a pause between words is shorter
+    std::map<std::string, std::vector<double>, std::less<>> levels;
+    for (const vocabulary::SpokenLine& line : JoinedLines()) {
+        SCOPED_TRACE(line.Text());
+        for (const vocabulary::SpokenPart& part : line.Parts()) {
+            auto [entry, isNew] = levels.try_emplace(std::string(part.clipName));
+            if (!isNew) continue;
+            const std::optional<Wav> clip = ReadClip(entry->first);
+            ASSERT_TRUE(clip.has_value()) << part.clipName;
+            entry->second = WindowRms(*clip);
+        }
+        for (std::size_t i = 0; i + 1 < line.count; ++i) {
+            const vocabulary::SpokenPart& before = line.parts[i];
+            const vocabulary::SpokenPart& after = line.parts[i + 1];
+            const double join = SilenceAtEdge(levels.find(before.clipName)->second, before.span, false) +
+                                SilenceAtEdge(levels.find(after.clipName)->second, after.span, true);
+            EXPECT_LT(join, kLongestJoin)
+                << "between \"" << before.written << "\" and \"" << after.written << "\"";
+        }
     }
 }
 

@@ -41,7 +41,7 @@ void Color_2_UIManager::Start() {
     }
     selectedColor = static_cast<GameColor>(GetEngine().Rand().Range(0, TOTAL_COLORS));
     SelectOtherColors();
-    guideTxt->text = "Tap on the " + Utils::GetColorText(selectedColor) + " balloon to pop.";
+    SetGuideLine(*guideTxt, vocabulary::ColorBalloonGuide(selectedColor));
     // The colour texts are the enumerator names, which is what the label shows.
     selectedColorTxt->text = Utils::GetColorText(selectedColor);
     selectedColorTxt->color = Utils::GetDisplayColor(selectedColor);

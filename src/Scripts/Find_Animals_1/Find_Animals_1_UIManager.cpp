@@ -35,7 +35,7 @@ void Find_Animals_1_UIManager::Start() {
     log.Debug(info.title + " SPRITES:" + std::to_string(info.sprites.size()));
 
     guideImg->sprite = info.Picture(0);
-    guideTxt->text = "Find " + std::to_string(findCount) + " " + info.title;
+    SetGuideLine(*guideTxt, vocabulary::FindAnimalsGuide(findCount, selectedAnimal));
     selectedImg->sprite = info.Picture(0);
     selectedText->text = info.title;
     countTxt->text = std::to_string(findCount);

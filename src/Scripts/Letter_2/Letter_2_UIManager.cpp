@@ -45,13 +45,13 @@ void Letter_2_UIManager::Start() {
         ShowShape(*_guideBalloon1, left);
         ShowShape(*_guideBalloon2, _currentIndex);
         ShowShape(*_guideBalloon3, right);
-        _gudeTxt->text = "Tap on the " + Utils::GetShapeText(_currentIndex) + " shape object.";
+        SetGuideLine(*_gudeTxt, vocabulary::ShapeObjectGuide(_currentIndex));
         _selectedLetterImage->Object().GetComponent<platform::RectTransform>()->SetSize(
             ShapeSize(_currentIndex));
     } else {
         _guideLetterImg->sprite = _objectSprites[static_cast<std::size_t>(_currentIndex)];
         // Children learning to read see the word spelt right.
-        _gudeTxt->text = "Tap the balloon with the letter: " + Utils::GetLetter(_currentIndex);
+        SetGuideLine(*_gudeTxt, vocabulary::LetterBalloonGuide(_currentIndex));
     }
     _selectedLetterImage->sprite = _objectSprites[static_cast<std::size_t>(_currentIndex)];
     Balloon::disabled = false;

@@ -21,7 +21,7 @@ void Letter_3_UIManager::Start() {
     const platform::Sprite* letter = _letterSprites[static_cast<std::size_t>(_currentIndex)];
     _guideLetterImg->sprite = letter;
     _selectedLetterImage->sprite = letter;
-    _gudeTxt->text = "Tap the bubble with the letter: " + Utils::GetLetter(_currentIndex);
+    SetGuideLine(*_gudeTxt, vocabulary::LetterBubbleGuide(_currentIndex));
     _selectedLetterAnim = _selectedLetterImage->Object().GetComponent<platform::Animator>();
     Level_UI_Controller::Start();
 }

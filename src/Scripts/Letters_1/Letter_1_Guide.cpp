@@ -1,5 +1,6 @@
 #include "Letters_1/Letter_1_Guide.h"
 
+#include "UI/LevelGuide.h"
 #include "Util/Utils.h"
 #include "platform/image.h"
 #include "platform/rect_transform.h"
@@ -16,12 +17,17 @@ void Show(platform::Image& image, const platform::Sprite* sprite, platform::Vec2
 }  // namespace
 
 void Letter_1_Guide::Start() {
+    const auto say = [this](vocabulary::GuidePhrase phrase) {
+        const vocabulary::SpokenLine line = vocabulary::GuideLine(phrase);
+        _subText->text = line.Text();
+        _levelGuide->line = line;
+    };
     if (Utils::IsLevelNumberOne()) {
-        _subText->text = "Move the number into the outline";
+        say(vocabulary::GuidePhrase::MOVE_THE_NUMBER);
         Show(*_solidImg, _numberSolid, kNumberSolidSize);
         Show(*_outlineImg, _numberOutline, kNumberOutlineSize);
     } else if (Utils::IsLevelShapeOne()) {
-        _subText->text = "Move the shape into the outline";
+        say(vocabulary::GuidePhrase::MOVE_THE_SHAPE);
         Show(*_solidImg, _shapeSolid, kShapeSolidSize);
         Show(*_outlineImg, _shapeOutline, kShapeOutlineSize);
     }

@@ -11,6 +11,8 @@ class Text;
 struct Sprite;
 }  // namespace platform
 
+class LevelGuide;
+
 class Letter_1_Guide : public platform::Component {
 public:
     platform::Image* _outlineImg = nullptr;
@@ -20,6 +22,7 @@ public:
     const platform::Sprite* _shapeSolid = nullptr;
     const platform::Sprite* _shapeOutline = nullptr;
     platform::Text* _subText = nullptr;  // the guide's line
+    LevelGuide* _levelGuide = nullptr;   // says the line
 
     // Layout sizes (width × height) of the two images per variant.
     static constexpr platform::Vec2 kNumberSolidSize{38, 56};

@@ -30,7 +30,7 @@ void Number_2_UIManager::Start() {
         totalPanels = kColors;
         guideImg->sprite = colorGuideSprite;
         guideImg->color = Utils::GetDisplayColor(GameColor::RED);
-        guideTxt->text = kColorGuideText;
+        SetGuideLine(*guideTxt, vocabulary::GuideLine(vocabulary::GuidePhrase::REVEAL_COLOR));
         audioSource->clip = colorAudio;
     } else {
         audioSource->clip = numberAudio;

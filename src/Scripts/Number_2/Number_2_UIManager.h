@@ -64,7 +64,6 @@ public:
     static constexpr float kGoneAfterExit = 1;
     static constexpr float kPraiseDelay = 1.3f;
     static constexpr int kLevelCompleteDelay = 1;
-    static constexpr const char* kColorGuideText = "Tap on the box to reveal color";
 
     void OnGuideFinished() override;
     void Pause() override;

@@ -1,5 +1,6 @@
 #include "UI/LevelGuide.h"
 
+#include "UI/Speaker.h"
 #include "platform/animator.h"
 #include "platform/clip_animation.h"
 #include "platform/component_fields.h"
@@ -8,17 +9,24 @@
 void LevelGuide::Start() {
     _animator = Object().GetComponent<platform::Animator>();
     _letterGuideAnim = _handGroup->GetComponent<platform::ClipAnimation>();
+    _speaker = Object().GetComponent<Speaker>();
 }
 
 void LevelGuide::ShowLevelGuide() {
     _animator->SetTrigger("show");
     _letterGuideAnim->Play();
+    SayLine();
 }
 
 void LevelGuide::HideLevelGuide() {
     _animator->SetTrigger("hide");
     _letterGuideAnim->Stop();
+    if (_speaker != nullptr) _speaker->Hush();
     StartRoutine(DeactivatePanel());
+}
+
+void LevelGuide::SayLine() {
+    if (_speaker != nullptr) _speaker->Say(line);
 }
 
 platform::Routine LevelGuide::DeactivatePanel() {
@@ -31,4 +39,6 @@ void LevelGuide::Inspect(platform::Inspector& inspector) const {
     inspector.Field("_handGroup", _handGroup);
     inspector.Field("_animator", _animator);
     inspector.Field("_letterGuideAnim", _letterGuideAnim);
+    inspector.Field("line", line.Text());
+    inspector.Field("_speaker", _speaker);
 }

@@ -5,6 +5,7 @@
 #include "GameManager.h"
 #include "UI/ConfirmDialog.h"
 #include "UI/GamePanelManager.h"
+#include "UI/LevelGuide.h"
 #include "UI/SoundManager.h"
 #include "Util/Utils.h"
 #include "platform/animator.h"
@@ -13,7 +14,9 @@
 #include "platform/component_fields.h"
 #include "platform/engine.h"
 #include "platform/image.h"
+#include "platform/scene_object.h"
 #include "platform/slider.h"
+#include "platform/text.h"
 
 void Level_UI_Controller::Start() {
     _soundManager = _soundManagerObj->GetComponent<SoundManager>();
@@ -37,6 +40,14 @@ void Level_UI_Controller::Update() {
 
 void Level_UI_Controller::ShowGuide() {
     StartRoutine(GuideRoutine());
+}
+
+void Level_UI_Controller::SetGuideLine(platform::Text& shownIn, const vocabulary::SpokenLine& line) {
+    shownIn.text = line.Text();
+    // Through the scene's references: a manager sets its line in its start handling, which may run
+    // before the panel switcher's.
+    auto* panels = _gamePanelObj->GetComponent<GamePanelManager>();
+    if (auto* guide = panels->_levelGuidePanel->GetComponent<LevelGuide>()) guide->line = line;
 }
 
 platform::Routine Level_UI_Controller::GuideRoutine() {

@@ -7,12 +7,14 @@
 
 #include "platform/component.h"
 #include "platform/routine.h"
+#include "vocabulary/spoken_lines.h"
 
 namespace platform {
 class Button;
 class Canvas;
 class SceneObject;
 class Slider;
+class Text;
 }  // namespace platform
 
 class ConfirmDialog;
@@ -52,6 +54,8 @@ public:
 
     // Shows the guide panel 0.2 s of game time from now.
     void ShowGuide();
+    // The guide's line, built by the manager: written into `shownIn` and spoken when the guide shows.
+    void SetGuideLine(platform::Text& shownIn, const vocabulary::SpokenLine& line);
     void ShowLoading();
     // Asks "Start again?" and restarts on yes.
     void Reload();

@@ -5,6 +5,7 @@
 
 #include "GameManager.h"
 #include "UI/SoundManager.h"
+#include "UI/Speaker.h"
 #include "Util/Utils.h"
 #include "platform/animator.h"
 #include "platform/button.h"
@@ -16,14 +17,6 @@
 namespace {
 
 using Level = GameManager::Level;
-
-// Captions of the three mini-game buttons, for the first four categories.
-constexpr std::array<std::array<std::string_view, 3>, 4> kSubTexts = {{
-    {"Match Letter", "Letter Balloons", "Bubble Pop"},
-    {"Match Numbers", "Learn Counting", "Fruit Basket"},
-    {"Match Shapes", "Find Shapes", "Connecting Shapes"},
-    {"Learn Colors", "Balloon Pop", "Item Sorting"},
-}};
 
 // Scene index of each mini-game of the first four categories.
 constexpr std::array<std::array<int, 3>, 4> kSubLevelScenes = {{
@@ -55,12 +48,15 @@ int OneGameScene(Level level) {
 }  // namespace
 
 std::string_view UIManager::SubLevelCaption(int level, int subLevel) {
-    if (level < 0 || level >= static_cast<int>(kSubTexts.size()) || subLevel < 1 || subLevel > 3) return {};
-    return kSubTexts[static_cast<std::size_t>(level)][static_cast<std::size_t>(subLevel - 1)];
+    if (level < 0 || level >= static_cast<int>(vocabulary::kSubLevelCategories) || subLevel < 1 ||
+        subLevel > 3)
+        return {};
+    return vocabulary::SubLevelTitle(level, subLevel).parts[0].written;
 }
 
 void UIManager::Start() {
     _soundManager = _soundManagerObj->GetComponent<SoundManager>();
+    _speaker = Object().GetComponent<Speaker>();
     allBtns = _mainCanvas->Object().GetComponentsInChildren<platform::Button>();
     ShowSoundState();
 }
@@ -105,18 +101,19 @@ void UIManager::ShowSubLevels(std::string_view levelName) {
         return;
     }
     GameManager::_level = *level;
+    SayTitle(vocabulary::CategoryTitle(static_cast<int>(*level)));
     AnimatorOf(_levelPanel).SetTrigger("hide");
     if (!GameManager::HasSubLevels(*level)) {
         _loadingPanel->SetActive(true);
         _soundManager->EndSound();
-        GetEngine().Scenes().LoadScene(OneGameScene(*level));
+        LoadAfterTitle(OneGameScene(*level));
         return;
     }
     _sublevelTitle->text = std::string(levelName);
-    const auto& captions = kSubTexts[static_cast<std::size_t>(*level)];
-    subText1->text = std::string(captions[0]);
-    subText2->text = std::string(captions[1]);
-    subText3->text = std::string(captions[2]);
+    const int category = static_cast<int>(*level);
+    subText1->text = std::string(SubLevelCaption(category, 1));
+    subText2->text = std::string(SubLevelCaption(category, 2));
+    subText3->text = std::string(SubLevelCaption(category, 3));
     const auto& pictures = subLevelPictures[static_cast<std::size_t>(*level)];
     const std::array<platform::Image*, 3> shown = {subPicture1, subPicture2, subPicture3};
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -135,6 +132,26 @@ void UIManager::LoadLevel(int subLevel) {
     AnimatorOf(_subLevelPanel).SetTrigger("hide");
     const auto level = static_cast<std::size_t>(GameManager::_level);
     if (level < kSubLevelScenes.size() && subLevel >= 1 && subLevel <= 3) {
-        GetEngine().Scenes().LoadScene(kSubLevelScenes[level][static_cast<std::size_t>(subLevel - 1)]);
+        SayTitle(vocabulary::SubLevelTitle(static_cast<int>(level), subLevel));
+        LoadAfterTitle(kSubLevelScenes[level][static_cast<std::size_t>(subLevel - 1)]);
     }
+}
+
+void UIManager::SayTitle(const vocabulary::SpokenLine& title) {
+    if (_speaker != nullptr) _speaker->Say(title);
+}
+
+void UIManager::LoadAfterTitle(int scene) {
+    if (_speaker != nullptr && _speaker->IsSpeaking()) {
+        StartRoutine(LoadWhenSaid(scene));
+    } else {
+        GetEngine().Scenes().LoadScene(scene);
+    }
+}
+
+platform::Routine UIManager::LoadWhenSaid(int scene) {
+    const double giveUpAt = GetEngine().Time().RealTime() + kLongestTitleWait;
+    co_await platform::WaitUntil{
+        [this, giveUpAt] { return !_speaker->IsSpeaking() || GetEngine().Time().RealTime() >= giveUpAt; }};
+    GetEngine().Scenes().LoadScene(scene);
 }

@@ -1,5 +1,6 @@
 // UIManager: the menu — main screen, the eight categories, the three mini-games of a category, the
-// sound button and the exit control.
+// sound button and the exit control. A category card and a mini-game button say their title when
+// pressed; a mini-game loads once its title is said (or after kLongestTitleWait).
 #pragma once
 
 #include <array>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/routine.h"
+#include "vocabulary/spoken_lines.h"
 
 namespace platform {
 class Button;
@@ -18,6 +21,7 @@ struct Sprite;
 }  // namespace platform
 
 class SoundManager;
+class Speaker;
 
 class UIManager : public platform::Component {
 public:
@@ -43,6 +47,10 @@ public:
     platform::SceneObject* soundBtn = nullptr;
     const platform::Sprite* muteImg = nullptr;
     const platform::Sprite* unMutedImg = nullptr;
+    Speaker* _speaker = nullptr;  // says the titles; the one on the menu's object
+
+    // Real seconds a chosen mini-game waits at most for its title before it loads.
+    static constexpr float kLongestTitleWait = 2.0f;
 
     static constexpr float kButtonsWhileLoading = 5.0f;
 
@@ -65,4 +73,8 @@ protected:
 
 private:
     void ShowSoundState();
+    void SayTitle(const vocabulary::SpokenLine& title);
+    // Loads `scene` once the title is said: at once when none is being said.
+    void LoadAfterTitle(int scene);
+    platform::Routine LoadWhenSaid(int scene);
 };

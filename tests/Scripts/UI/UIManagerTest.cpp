@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/SoundManager.h"
+#include "UI/Speaker.h"
 #include "UI/UIManager.h"
 #include "game_fixture.h"
 #include "platform/animator.h"
@@ -77,11 +78,25 @@ TEST_F(Menu, EveryMiniGameWritesTheStateAndOpensItsScene) {
         Tap(game);
         EXPECT_EQ(GameManager::_level, GameManager::ParseLevel(c.level));
         EXPECT_EQ(GameManager::_subLevel, c.subLevel);
+        // The button says its title, and the game loads once it is said.
+        EXPECT_EQ(Get<Speaker>("Menu").Saying(), c.caption);
+        EXPECT_EQ(Get<platform::AudioSource>("Menu").PlayLog().back().clip, "narration_titles");
+        EXPECT_EQ(engine().Scenes().ActiveIndex(), kMenuScene);
+        StepSeconds(UIManager::kLongestTitleWait);
         EXPECT_EQ(engine().Scenes().ActiveIndex(), SceneIndex(c.scene));
     }
 }
 
-TEST_F(Menu, OneGameCategoriesOpenTheirSceneAtOnceAndKeepTheSubLevel) {
+TEST_F(Menu, AChosenGameLoadsAtOnceWhileTheSoundIsOff) {
+    GameManager::ToggleMute(engine().Audio());
+    OpenMenu();
+    TapAndSettle("Main Screen/Play");
+    TapAndSettle("Level Panel/NUMBERS");
+    Tap("Sub Level Panel/Game 3");
+    EXPECT_EQ(engine().Scenes().ActiveIndex(), SceneIndex(Scenes::NUMBER_3));
+}
+
+TEST_F(Menu, OneGameCategoriesSayTheirTitleThenOpenTheirSceneAndKeepTheSubLevel) {
     const std::pair<const char*, GameManager::Scenes> cases[] = {{"SIMILLAR_OBJECTS", Scenes::SAME_OBJECTS},
                                                                  {"ANIMALS", Scenes::ANIMALS},
                                                                  {"PUZZLE", Scenes::PUZZLE},
@@ -90,8 +105,11 @@ TEST_F(Menu, OneGameCategoriesOpenTheirSceneAtOnceAndKeepTheSubLevel) {
         GameManager::_subLevel = 2;
         OpenMenu();
         TapAndSettle("Main Screen/Play");
-        Tap(std::string("Level Panel/") + level);
-        Step();
+        const std::string card = std::string("Level Panel/") + level;
+        const std::string caption = Get<platform::Text>(card + "/Caption").text;
+        Tap(card);
+        EXPECT_EQ(Get<Speaker>("Menu").Saying(), caption);
+        StepSeconds(UIManager::kLongestTitleWait);
         EXPECT_EQ(engine().Scenes().ActiveIndex(), SceneIndex(scene)) << level;
         EXPECT_EQ(GameManager::_subLevel, 2);
     }
@@ -212,7 +230,9 @@ TEST_F(Menu, CategoryCardsSpellTheirNameAsTheSubLevelTitleDoes) {
         OpenMenu();
         TapAndSettle("Main Screen/Play");
         std::string caption = Get<platform::Text>(std::string("Level Panel/") + level + "/Caption").text;
-        TapAndSettle(std::string("Level Panel/") + level);
+        Tap(std::string("Level Panel/") + level);
+        EXPECT_EQ(Get<Speaker>("Menu").Saying(), caption) << "the card says its title";
+        StepSeconds(0.9);
         std::transform(caption.begin(), caption.end(), caption.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         EXPECT_EQ(caption, Get<platform::Text>("Sub Level Panel/Title").text);

@@ -14,9 +14,16 @@ namespace bake::audio {
 
 namespace {
 
-constexpr double kEdgeMargin = 0.03;  // seconds kept silent at each end of a row's free window
-constexpr double kFill = 0.92;        // share of the free window an item aims to fill
-constexpr double kFastest = 0.5;      // speaking-rate limits, as the voice's duration stretch
+// How much of its free window an item fills: seconds kept silent at each end, and the share of the rest
+// it aims at (a length within kShortest of the aim is taken).
+struct Fit {
+    double edgeMargin;
+    double fill;
+    double shortest;
+};
+constexpr Fit kItemFit{0.03, 0.92, 0.9};
+constexpr Fit kJoinedFit{0.01, 0.98, 0.96};  // parts of a line: the joins stay short
+constexpr double kFastest = 0.5;             // speaking-rate limits, as the voice's duration stretch
 constexpr double kSlowest = 1.35;
 constexpr int kFitTries = 5;
 constexpr double kTrimFrameSeconds = 0.005;
@@ -83,8 +90,8 @@ double Seconds(const Speech& speech) {
 
 // `text` spoken to last at most `available` seconds, at the clip rate; nullopt with a reason otherwise.
 std::optional<std::vector<float>> FitSpeech(const SpeechVoice& voice, const std::string& text,
-                                            double available, std::string& error) {
-    const double target = kFill * available;
+                                            double available, const Fit& fit, std::string& error) {
+    const double target = fit.fill * available;
     double stretch = 1.0;
     Speech speech;
     for (int attempt = 0; attempt < kFitTries; ++attempt) {
@@ -94,7 +101,7 @@ std::optional<std::vector<float>> FitSpeech(const SpeechVoice& voice, const std:
             return std::nullopt;
         }
         const double seconds = Seconds(speech);
-        const bool longEnough = seconds >= 0.9 * target || stretch >= kSlowest;
+        const bool longEnough = seconds >= fit.shortest * target || stretch >= kSlowest;
         if (seconds <= available && longEnough) break;
         stretch = std::clamp(stretch * target / seconds, kFastest, kSlowest);
     }
@@ -113,6 +120,7 @@ std::optional<std::vector<float>> FitSpeech(const SpeechVoice& voice, const std:
 
 std::optional<AudioClip> MakeNarrationClip(const SpeechVoice& voice, const NarrationScript& script,
                                            std::string& error) {
+    const Fit& fit = script.joined ? kJoinedFit : kItemFit;
     double lastEnd = 0;
     for (const NarrationRow& row : script.rows) lastEnd = std::max(lastEnd, row.end);
     AudioClip clip{.name = std::string(script.clipName),
@@ -127,15 +135,15 @@ std::optional<AudioClip> MakeNarrationClip(const SpeechVoice& voice, const Narra
             continue;
         }
         const Window window = FreeWindow(script.rows, i);
-        const double available = window.end - window.start - 2 * kEdgeMargin;
+        const double available = window.end - window.start - 2 * fit.edgeMargin;
         std::optional<std::vector<float>> speech;
-        if (available > 0) speech = FitSpeech(voice, row.text, available, error);
+        if (available > 0) speech = FitSpeech(voice, row.text, available, fit, error);
         if (!speech) {
             if (available <= 0) error = "row has no free time";
             error = std::string(script.clipName) + " row " + std::to_string(i) + ": " + error;
             return std::nullopt;
         }
-        const std::size_t at = Frames(window.start + kEdgeMargin);
+        const std::size_t at = Frames(window.start + fit.edgeMargin);
         std::copy(speech->begin(), speech->end(), clip.samples.begin() + static_cast<std::ptrdiff_t>(at));
         clip.spokenSpans.emplace_back(SpokenSpan{
             .start = static_cast<double>(at) / kSampleRate,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vocabulary/narration.h"
+#include "vocabulary/spoken_lines.h"
 
 namespace bake::audio {
 
@@ -21,6 +22,9 @@ struct NarrationRow {
 struct NarrationScript {
     std::string_view clipName;
     std::vector<NarrationRow> rows;
+    // Rows the game plays end to end as parts of one line: each is spoken to fill its span to the edges,
+    // so a join is no longer than a pause between words.
+    bool joined = false;
 };
 
 namespace detail {
@@ -54,7 +58,8 @@ inline std::string SpokenText(vocabulary::NarrationCategory category, std::size_
 
 }  // namespace detail
 
-// Every narration clip the bake makes, in the vocabulary's category order.
+// Every narration clip the bake makes: the categories' in the vocabulary's order, then the guides' and
+// the titles'.
 inline std::vector<NarrationScript> NarrationScripts() {
     std::vector<NarrationScript> scripts;
     for (const vocabulary::NarrationClip& clip : vocabulary::kNarrationClips) {
@@ -63,6 +68,12 @@ inline std::vector<NarrationScript> NarrationScripts() {
             script.rows.push_back(
                 {clip.rows[i].start, clip.rows[i].end, detail::SpokenText(clip.category, i)});
         }
+        scripts.push_back(std::move(script));
+    }
+    for (const vocabulary::SpokenClip& clip : vocabulary::kSpokenClips) {
+        NarrationScript script{clip.clipName, {}, true};
+        for (const vocabulary::SpokenRow& row : clip.rows)
+            script.rows.push_back({row.span.start, row.span.end, std::string(row.text)});
         scripts.push_back(std::move(script));
     }
     return scripts;
