@@ -10,6 +10,7 @@
 #include "content/start_game.h"
 #include "platform/resources.h"
 #include "platform/sdl_backend.h"
+#include "robot/hint_source.h"
 
 namespace app {
 
@@ -67,7 +68,7 @@ std::unique_ptr<platform::Backend> MakeWindowBackend(const AppOptions& options, 
 std::unique_ptr<platform::Engine> MakeEngine(const AppOptions& options,
                                              std::unique_ptr<platform::Backend> backend) {
     auto engine = std::make_unique<platform::Engine>(ToEngineOptions(options), std::move(backend));
-    content::RegisterScenes(*engine);
+    content::RegisterScenes(*engine, robot::HintMovesFor);
     engine->GetLog().Info("assets folder: " + engine->Options().assetsDir.string());
     // The same switch as the sound buttons', so they show it.
     if (options.mute && !GameManager::isMuted) GameManager::ToggleMute(engine->Audio());

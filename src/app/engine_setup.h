@@ -22,7 +22,8 @@ std::unique_ptr<platform::HeadlessBackend> MakeHeadlessBackend(const AppOptions&
 // --software; offscreen when a
 // screenshot is asked for and there is no display. Null, with the reason in `error`, if SDL cannot open it.
 std::unique_ptr<platform::Backend> MakeWindowBackend(const AppOptions& options, std::string& error);
-// An engine with the command line's options on `backend`, every scene registered, muted with --mute.
+// An engine with the command line's options on `backend`, every scene registered (levels show hints from
+// the robot's solvers), muted with --mute.
 std::unique_ptr<platform::Engine> MakeEngine(const AppOptions& options,
                                              std::unique_ptr<platform::Backend> backend);
 // The scene to open: --start's mini-game (its state chosen as the menu would), the one --scene names

@@ -5,6 +5,7 @@
 #include "PausePanel.h"
 #include "UI/ConfirmDialog.h"
 #include "UI/GamePanelManager.h"
+#include "UI/HintHand.h"
 #include "UI/LetterComplete.h"
 #include "UI/LevelComplete.h"
 #include "UI/LevelGuide.h"
@@ -23,6 +24,7 @@
 #include "platform/image.h"
 #include "platform/slider.h"
 #include "platform/text.h"
+#include "platform/trail.h"
 
 namespace content {
 
@@ -230,6 +232,30 @@ SceneObject& BuildPraise(Engine& engine, SceneObject& canvas, float y) {
     return praise;
 }
 
+// ---- the hint: the guide's hand over the play field, drawn above the pieces and under the panels
+
+constexpr float kHintHandScale = 1.6f;  // larger than in the guide: it points across the whole field
+// The way of a shown drag: a warm line that reads on every background and under every piece's colour.
+constexpr Color kHintPath{1.0f, 0.62f, 0.16f, 0.8f};
+
+HintHand& BuildHint(Engine& engine, SceneObject& canvas) {
+    SceneObject& layer = UiElement(canvas, "Hint", RectDef::Fill());
+    auto& hint = layer.AddComponent<HintHand>();
+    Image& hand = UiGuideHand(engine, layer, {0, 0});
+    RectTransform* placed = hand.Object().GetComponent<RectTransform>();
+    placed->SetSizeDelta(placed->SizeDelta() * kHintHandScale);
+    auto& path = hand.Object().AddComponent<Trail>();
+    path.time = Trail::kForever;  // the whole way stays while the drag is shown; the hand clears it
+    path.startWidth = 0.2f;
+    path.endWidth = 0.12f;
+    path.startColor = kHintPath;
+    path.endColor = Color{kHintPath.r, kHintPath.g, kHintPath.b, 0.35f};
+    path.sortingOrder = 1000;  // above every piece of every game
+    hint._hand = &hand.Object();
+    hint._path = &path;
+    return hint;
+}
+
 }  // namespace
 
 LevelFurniture BuildLevelFurniture(Engine& engine, const FurnitureDef& def) {
@@ -248,6 +274,7 @@ LevelFurniture BuildLevelFurniture(Engine& engine, const FurnitureDef& def) {
     Slider* progress = nullptr;
     BuildHud(engine, hud, slot, &clicks, progress);
     out.letterComplete = &BuildPraise(engine, canvas, def.praiseY);
+    out.hint = &BuildHint(engine, canvas);
 
     SceneObject& panels = UiElement(canvas, "Panels", RectDef::Fill());
     out.panels = &panels;
@@ -284,6 +311,7 @@ void WireController(LevelFurniture& furniture, Level_UI_Controller& controller,
     controller._soundManagerObj = furniture.music;
     controller._mainCanvas = furniture.canvas->GetComponent<Canvas>();
     controller._dialog = furniture.dialog;
+    furniture.hint->_controller = &controller;
     furniture.wire(controller, std::move(replay));
 }
 

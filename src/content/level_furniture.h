@@ -15,6 +15,7 @@ class SceneObject;
 class Text;
 }  // namespace platform
 
+class HintHand;
 class LevelGuide;
 class Level_UI_Controller;
 
@@ -45,6 +46,7 @@ struct LevelFurniture {
     platform::SceneObject* guideDemo = nullptr;
     LevelGuide* guide = nullptr;
     platform::AudioSource* clicks = nullptr;
+    HintHand* hint = nullptr;  // shows nothing until someone gives it a move source (HintHand::moves)
     // Points the furniture's controls and progress bar at the manager (used by WireController).
     std::function<void(Level_UI_Controller&, std::function<void()> replay)> wire;
 };

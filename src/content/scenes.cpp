@@ -30,9 +30,21 @@ platform::SceneList::SceneBuild Fresh(platform::SceneList::SceneBuild build) {
     };
 }
 
+// Builds the mini-game scene, then hands its hint hand the moves for it.
+platform::SceneList::SceneBuild WithHints(void (*build)(platform::Engine&), int index,
+                                          const HintMoves& hintMoves) {
+    if (!hintMoves) return build;
+    return [build, index, hintMoves](platform::Engine& engine) {
+        build(engine);
+        for (platform::SceneObject* object : engine.Objects()) {
+            if (auto* hint = object->GetComponent<HintHand>()) hint->moves = hintMoves(engine, index);
+        }
+    };
+}
+
 }  // namespace
 
-void RegisterScenes(platform::Engine& engine) {
+void RegisterScenes(platform::Engine& engine, HintMoves hintMoves) {
     platform::SceneList& scenes = engine.Scenes();
     scenes.Register(GameManager::kStartupScene, "Logo", Fresh(BuildStartupScene));
     scenes.Register(static_cast<int>(GameManager::Scenes::MENU), std::string(GameManager::kMenuSceneName),
@@ -40,7 +52,7 @@ void RegisterScenes(platform::Engine& engine) {
     for (int index = static_cast<int>(kFirstGameScene); index <= static_cast<int>(kLastGameScene); ++index) {
         const std::string name = "Level" + std::to_string(index);
         if (const GameScene* game = FindGameScene(index)) {
-            scenes.Register(index, name, Fresh(game->build));
+            scenes.Register(index, name, Fresh(WithHints(game->build, index, hintMoves)));
         } else {
             scenes.Register(index, name,
                             Fresh([index](platform::Engine& e) { BuildPlaceholderScene(e, index); }));

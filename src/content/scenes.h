@@ -2,8 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
+
+#include "UI/HintHand.h"
 
 namespace platform {
 class Engine;
@@ -15,9 +18,14 @@ namespace content {
 // Scene indices beyond the game's own.
 inline constexpr int kSampleLevelScene = 14;  // "SampleLevel": the lifecycle on the furniture, no game
 
+// Gives the hint hand of a mini-game scene, once the scene is built, its move source (an empty one:
+// that scene shows no hint).
+using HintMoves = std::function<HintHand::MoveSource(platform::Engine& engine, int sceneIndex)>;
+
 // Registers the start-up scene (0), the menu (1, "TitleScene"), the mini-game scenes (2 … 13: the
 // built ones from game_scenes.h, a placeholder for the others), the sample level and the sandbox.
-void RegisterScenes(platform::Engine& engine);
+// Without `hintMoves` the levels show no hints. Registering again replaces every scene.
+void RegisterScenes(platform::Engine& engine, HintMoves hintMoves = {});
 
 // The caption on the menu's card of the category named `level` ("LETTERS" -> "Letters", "SIMILLAR_OBJECTS"
 // -> "Pairs"); empty for a name that is no category.

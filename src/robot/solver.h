@@ -26,10 +26,7 @@ public:
     // The right move a child could make now, read from the scene without changing it, or none while
     // nothing is ready to be moved or tapped (a round being dealt, the praise, a panel). `Play` makes the
     // same moves, so a hint shows what the robot would do.
-    virtual std::optional<HintMove> NextMove(platform::Engine& engine) {
-        (void)engine;
-        return std::nullopt;
-    }
+    virtual std::optional<HintMove> NextMove(platform::Engine& engine) = 0;
 };
 
 // The solver for a scene index, or null if the robot cannot play that scene yet. Each solver lives in

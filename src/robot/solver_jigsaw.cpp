@@ -2,11 +2,12 @@
 // of its spot first, then carries it onto its spot, piece after piece and puzzle after puzzle. It plays
 // from whatever puzzle is on screen, so a resumed level goes on at the stored puzzle.
 #include <optional>
-#include <vector>
+#include <string>
 
 #include "Puzzle_1/PuzzlePiece.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
+#include "platform/object_address.h"
 #include "platform/ref.h"
 #include "platform/scene_object.h"
 #include "robot/player.h"
@@ -26,15 +27,6 @@ constexpr double kSnapTimeout = 1;    // real seconds for a carried piece to be 
 bool Loose(const PuzzlePiece& piece) {
     return !piece.matched && piece.touchEnabled && IsShown(piece.Object()) && piece.animator &&
            !piece.animator->IsPlaying();
-}
-
-std::vector<platform::Ref<PuzzlePiece>> LoosePieces(platform::Engine& engine) {
-    std::vector<platform::Ref<PuzzlePiece>> found;
-    for (platform::SceneObject* object : engine.Objects()) {
-        auto* piece = object->GetComponent<PuzzlePiece>();
-        if (piece && Loose(*piece)) found.emplace_back(piece);
-    }
-    return found;
 }
 
 // The piece's spot on the play field.
@@ -59,30 +51,46 @@ public:
         platform::Engine& engine = player.GetEngine();
         const int scene = engine.Scenes().ActiveIndex();
         while (!player.LevelCompleteShown()) {
-            std::vector<platform::Ref<PuzzlePiece>> loose;
+            std::optional<HintMove> move;
             const bool arrived = player.WaitUntil(
                 [&] {
-                    loose = LoosePieces(engine);
-                    return !loose.empty() || player.LevelCompleteShown() ||
+                    move = NextMove(engine);
+                    return move.has_value() || player.LevelCompleteShown() ||
                            engine.Scenes().ActiveIndex() != scene;
                 },
                 kPieceTimeout);
-            if (!arrived || loose.empty()) return;
-            const platform::Ref<PuzzlePiece> piece = loose.front();
-            if (player.WantsWrongMove()) DropShort(player, piece);
-            if (!piece || !Loose(*piece)) continue;
-            // The piece's origin is its spot in the picture: pressing there and letting go on the spot
-            // carries it home.
-            player.DragLikeAChild(piece->Object().Position().XY(), SpotOf(*piece));
+            if (!arrived || !move) return;
+            const platform::Ref<PuzzlePiece> piece = PieceAt(engine, move->target);
+            if (player.WantsWrongMove()) DropShort(player, *move);
+            move = NextMove(engine);
+            if (!piece || !move || PieceAt(engine, move->target) != piece.Get()) continue;
+            player.MakeLikeAChild(*move);
             player.WaitUntil([&] { return !piece || piece->matched; }, kSnapTimeout);
         }
     }
 
+    // The first loose piece that has arrived, carried onto its spot: its origin is its spot in the
+    // picture, so pressing where it is and letting go on the spot carries it home.
+    std::optional<HintMove> NextMove(platform::Engine& engine) override {
+        for (platform::SceneObject* object : engine.Objects()) {
+            auto* piece = object->GetComponent<PuzzlePiece>();
+            if (!piece || !Loose(*piece)) continue;
+            return HintMove{HintMove::Kind::Drag, object->Position().XY(), SpotOf(*piece),
+                            platform::AddressOf(engine, *piece)};
+        }
+        return std::nullopt;
+    }
+
 private:
-    static void DropShort(Player& player, const platform::Ref<PuzzlePiece>& piece) {
-        const auto miss = NearMiss(player.Dice(), SpotOf(*piece));
+    static PuzzlePiece* PieceAt(platform::Engine& engine, const std::string& address) {
+        platform::SceneObject* object = platform::FindByAddress(engine, address);
+        return object ? object->GetComponent<PuzzlePiece>() : nullptr;
+    }
+
+    static void DropShort(Player& player, const HintMove& right) {
+        const auto miss = NearMiss(player.Dice(), right.to);
         if (!miss) return;
-        player.DragLikeAChild(piece->Object().Position().XY(), *miss);
+        player.DragLikeAChild(right.from, *miss);
         player.NoteWrongMove();
     }
 };

@@ -4,7 +4,6 @@
 // resumed level plays on from the stored item.
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 #include "Letters_1/Letter.h"
 #include "Letters_1/LetterSlot.h"
@@ -60,16 +59,25 @@ bool ReadyToDrag(const Letter& piece) {
 class LetterMatchingSolver : public Solver {
 public:
     void Play(Player& player) override {
-        const platform::Ref<Letter> piece = FindComponent<Letter>(player, "Letter#0");
-        const platform::Ref<LetterSlot> slot = FindComponent<LetterSlot>(player, "LetterSlot#0");
+        platform::Engine& engine = player.GetEngine();
+        const platform::Ref<Letter> piece = FindComponent<Letter>(engine);
+        const platform::Ref<LetterSlot> slot = FindComponent<LetterSlot>(engine);
         // A Ref turns null when the scene goes away (the child left): then there is nothing to finish.
         while (piece && slot && !player.LevelCompleteShown()) {
+            std::optional<HintMove> move;
             const bool laidOut = player.WaitUntil(
-                [&] { return !piece || player.LevelCompleteShown() || ReadyToDrag(*piece); }, kItemTimeout);
-            if (!laidOut || !piece || !slot || player.LevelCompleteShown()) return;
-            if (player.WantsWrongMove()) DragSomewhereWrong(player, piece, slot);
-            if (!piece || !slot) return;
-            player.DragLikeAChild(piece->Object().Position().XY(), slot->Object().Position().XY());
+                [&] {
+                    move = NextMove(engine);
+                    return !piece || player.LevelCompleteShown() || move.has_value();
+                },
+                kItemTimeout);
+            if (!laidOut || !piece || !slot || !move) return;
+            if (player.WantsWrongMove()) {
+                DragSomewhereWrong(player, *move);
+                move = NextMove(engine);
+                if (!move) continue;
+            }
+            player.MakeLikeAChild(*move);
             // A match holds the piece until the next item is laid out; a miss leaves it free to try again.
             if (!player.WaitUntil([&] { return !piece || piece->_matched; }, kMatchTimeout)) continue;
             player.WaitUntil([&] { return !piece || !piece->_matched || player.LevelCompleteShown(); },
@@ -77,19 +85,31 @@ public:
         }
     }
 
-private:
-    template <class T>
-    static platform::Ref<T> FindComponent(Player& player, std::string_view address) {
-        platform::SceneObject* object = player.Find(address);
-        return object ? object->GetComponent<T>() : nullptr;
+    // The piece onto its outline, once it is laid out and free.
+    std::optional<HintMove> NextMove(platform::Engine& engine) override {
+        const Letter* piece = FindComponent<Letter>(engine);
+        const LetterSlot* slot = FindComponent<LetterSlot>(engine);
+        if (!piece || !slot || !ReadyToDrag(*piece) || !IsShown(slot->Object())) return std::nullopt;
+        return HintMove{HintMove::Kind::Drag, piece->Object().Position().XY(), slot->Object().Position().XY(),
+                        kPiece};
     }
 
-    static void DragSomewhereWrong(Player& player, const platform::Ref<Letter>& piece,
-                                   const platform::Ref<LetterSlot>& slot) {
-        const Vec2 from = piece->Object().Position().XY();
-        const auto spot = WrongSpot(player.Dice(), from, slot->Object().Position().XY());
+private:
+    static constexpr const char* kPiece = "Letter#0";
+
+    // The first (and only) component of type T in the scene: the one at "T#0".
+    template <class T>
+    static T* FindComponent(platform::Engine& engine) {
+        for (platform::SceneObject* object : engine.Objects()) {
+            if (T* found = object->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    static void DragSomewhereWrong(Player& player, const HintMove& right) {
+        const auto spot = WrongSpot(player.Dice(), right.from, right.to);
         if (!spot) return;
-        player.DragLikeAChild(from, *spot);
+        player.DragLikeAChild(right.from, *spot);
         player.NoteWrongMove();
     }
 };

@@ -2,11 +2,12 @@
 // of its slot first, then carries each into its slot, word after word.
 #include <cmath>
 #include <optional>
-#include <vector>
+#include <string>
 
 #include "Words/LetterObj.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
+#include "platform/object_address.h"
 #include "platform/ref.h"
 #include "platform/scene_object.h"
 #include "robot/player.h"
@@ -27,15 +28,6 @@ bool Loose(const LetterObj& letter) {
            !letter.animator->IsPlaying();
 }
 
-std::vector<platform::Ref<LetterObj>> LooseLetters(platform::Engine& engine) {
-    std::vector<platform::Ref<LetterObj>> found;
-    for (platform::SceneObject* object : engine.Objects()) {
-        auto* letter = object->GetComponent<LetterObj>();
-        if (letter && Loose(*letter)) found.emplace_back(letter);
-    }
-    return found;
-}
-
 // Its slot's home on the play field.
 Vec2 HomeOf(const LetterObj& letter) {
     return letter.Slot().TransformPoint({letter.destinationPint.x, letter.destinationPint.y, 0}).XY();
@@ -53,27 +45,44 @@ public:
     void Play(Player& player) override {
         platform::Engine& engine = player.GetEngine();
         while (!player.LevelCompleteShown()) {
-            std::vector<platform::Ref<LetterObj>> loose;
+            std::optional<HintMove> move;
             const bool laidOut = player.WaitUntil(
                 [&] {
-                    loose = LooseLetters(engine);
-                    return !loose.empty() || player.LevelCompleteShown();
+                    move = NextMove(engine);
+                    return move.has_value() || player.LevelCompleteShown();
                 },
                 kLetterTimeout);
-            if (!laidOut || loose.empty()) return;
-            const platform::Ref<LetterObj> letter = loose.front();
-            if (player.WantsWrongMove()) DropShort(player, letter);
-            if (!letter || !Loose(*letter)) continue;
-            player.DragLikeAChild(letter->Object().Position().XY(), HomeOf(*letter));
+            if (!laidOut || !move) return;
+            const platform::Ref<LetterObj> letter = LetterAt(engine, move->target);
+            if (player.WantsWrongMove()) DropShort(player, *move);
+            move = NextMove(engine);
+            if (!letter || !move || LetterAt(engine, move->target) != letter.Get()) continue;
+            player.MakeLikeAChild(*move);
             player.WaitUntil([&] { return !letter || letter->matched; }, kSnapTimeout);
         }
     }
 
+    // The first missing letter that has arrived, carried into its slot.
+    std::optional<HintMove> NextMove(platform::Engine& engine) override {
+        for (platform::SceneObject* object : engine.Objects()) {
+            auto* letter = object->GetComponent<LetterObj>();
+            if (!letter || !Loose(*letter)) continue;
+            return HintMove{HintMove::Kind::Drag, object->Position().XY(), HomeOf(*letter),
+                            platform::AddressOf(engine, *letter)};
+        }
+        return std::nullopt;
+    }
+
 private:
-    static void DropShort(Player& player, const platform::Ref<LetterObj>& letter) {
-        const auto miss = ShortOfTheSlot(player.Dice(), HomeOf(*letter));
+    static LetterObj* LetterAt(platform::Engine& engine, const std::string& address) {
+        platform::SceneObject* object = platform::FindByAddress(engine, address);
+        return object ? object->GetComponent<LetterObj>() : nullptr;
+    }
+
+    static void DropShort(Player& player, const HintMove& right) {
+        const auto miss = ShortOfTheSlot(player.Dice(), right.to);
         if (!miss) return;
-        player.DragLikeAChild(letter->Object().Position().XY(), *miss);
+        player.DragLikeAChild(right.from, *miss);
         player.NoteWrongMove();
     }
 };

@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
+#include "hinted_game.h"
 
 namespace {
 
-using game_testing::GameTest;
-
-class Autoplay : public GameTest {};
+// With hints on, as the program plays: a hint never gets in the robot's way.
+class Autoplay : public game_testing::HintedGameTest {};
 
 TEST_F(Autoplay, VisitsEveryMiniGameOfTheCycleInOrder) {
     Open(kStartupScene);

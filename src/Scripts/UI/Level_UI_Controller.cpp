@@ -13,6 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/component_fields.h"
 #include "platform/engine.h"
+#include "platform/image.h"
 #include "platform/scene_object.h"
 #include "platform/slider.h"
 #include "platform/text.h"
@@ -52,6 +53,15 @@ void Level_UI_Controller::SetGuideLine(platform::Text& shownIn, const vocabulary
 platform::Routine Level_UI_Controller::GuideRoutine() {
     co_await platform::WaitScaled{kGuideDelay};
     _gamePanelManager->ShowLevelGuide();
+}
+
+bool Level_UI_Controller::InPlay() const {
+    if (!_gamePanelManager || GetEngine().Time().TimeScale() == 0) return false;
+    const GamePanelManager& panels = *_gamePanelManager;
+    // The restart dialog pops to full size while it asks and back to nothing when answered.
+    const bool asking = _dialog->ActiveInHierarchy() && _dialog->LocalScale().x > 0;
+    return !panels._bgDimImg->Object().ActiveSelf() && !panels._loadingpanel->ActiveSelf() &&
+           !_letterComplete->ActiveSelf() && !asking && _progressValue < 1;
 }
 
 void Level_UI_Controller::OnGuideFinished() {

@@ -67,6 +67,10 @@ public:
     platform::Routine StartLevelCompleteRoutine(int delay);
     // The restart dialog's routine, started by Reload.
     platform::Routine ShowConfirmationDialog();
+    // The child is playing: game time runs, no panel is up or fading (guide, pause, level complete: the
+    // dimming image is on), no restart dialog, no praise between rounds, the level not finished, no
+    // scene loading.
+    bool InPlay() const;
 
     void Inspect(platform::Inspector& inspector) const override;
 
