@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/ref.h"
 #include "robot/hint_moves.h"
+#include "robot/move_loop.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 
@@ -60,37 +61,16 @@ public:
     }
 
     void Play(Player& player) override {
-        platform::Engine& engine = player.GetEngine();
-        while (!player.LevelCompleteShown()) {
-            std::optional<HintMove> move;
-            const bool ready = player.WaitUntil(
-                [&] {
-                    move = NextMove(engine);
-                    return move || player.LevelCompleteShown();
-                },
-                rightTimeout_);
-            if (!ready || !move) return;
-            if (player.WantsWrongMove()) {
-                TapWrong(player);
-                move = NextMove(engine);  // the wrong move took a while
-                if (!move) continue;
-            }
-            const platform::Ref<Balloon> balloon(MovedPiece<Balloon>(engine, *move));
-            player.MakeLikeAChild(*move);
-            player.WaitUntil([&] { return !balloon || balloon->matched; }, kPopTimeout);
-        }
+        PlayMoves<Balloon>(
+            player, *this,
+            {.moveTimeout = rightTimeout_,
+             .answerTimeout = kPopTimeout,
+             .wrongMove =
+                 [&](const HintMove&) { TapOneOf(player, TappableBalloons(player.GetEngine(), false)); },
+             .answered = [](const Balloon& balloon) { return balloon.matched; }});
     }
 
 private:
-    static void TapWrong(Player& player) {
-        const auto wrong = TappableBalloons(player.GetEngine(), false);
-        if (wrong.empty()) return;
-        const auto& pick =
-            wrong[static_cast<std::size_t>(player.Dice().Range(0, static_cast<int>(wrong.size())))];
-        player.TapLikeAChild(pick->Object().Position().XY());
-        player.NoteWrongMove();
-    }
-
     double rightTimeout_;
 };
 

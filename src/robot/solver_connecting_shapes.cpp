@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/ref.h"
 #include "robot/hint_moves.h"
+#include "robot/move_loop.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -62,25 +63,11 @@ public:
     }
 
     void Play(Player& player) override {
-        platform::Engine& engine = player.GetEngine();
-        while (!player.LevelCompleteShown()) {
-            std::optional<HintMove> move;
-            const bool ready = player.WaitUntil(
-                [&] {
-                    move = NextMove(engine);
-                    return move || player.LevelCompleteShown();
-                },
-                kRoundTimeout);
-            if (!ready || !move) return;
-            if (player.WantsWrongMove()) {
-                LetGoInTheMiddle(player, *move);
-                move = NextMove(engine);  // the wrong move took a while
-                if (!move) continue;
-            }
-            const Shape from(MovedPiece<MatchObject>(engine, *move));
-            player.MakeLikeAChild(*move);
-            player.WaitUntil([&] { return !from || from->matched; }, kLineTimeout);
-        }
+        PlayMoves<MatchObject>(player, *this,
+                               {.moveTimeout = kRoundTimeout,
+                                .answerTimeout = kLineTimeout,
+                                .wrongMove = [&](const HintMove& right) { LetGoInTheMiddle(player, right); },
+                                .answered = [](const MatchObject& shape) { return shape.matched; }});
     }
 
 private:

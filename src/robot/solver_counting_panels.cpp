@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/ref.h"
 #include "robot/hint_moves.h"
+#include "robot/move_loop.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -51,35 +52,12 @@ public:
     }
 
     void Play(Player& player) override {
-        platform::Engine& engine = player.GetEngine();
-        while (!player.LevelCompleteShown()) {
-            std::optional<HintMove> move;
-            const bool ready = player.WaitUntil(
-                [&] {
-                    move = NextMove(engine);
-                    return move || player.LevelCompleteShown();
-                },
-                kRoundTimeout);
-            if (!ready || !move) return;
-            if (player.WantsWrongMove()) {
-                TapAnOpenedOne(player);
-                move = NextMove(engine);  // the wrong move took a while
-                if (!move) continue;
-            }
-            const platform::Ref<NumberPanel> panel(MovedPiece<NumberPanel>(engine, *move));
-            player.MakeLikeAChild(*move);
-            player.WaitUntil([&] { return !panel || panel->matched; }, kRevealTimeout);
-        }
-    }
-
-private:
-    static void TapAnOpenedOne(Player& player) {
-        const auto opened = Panels(player.GetEngine(), Opened);
-        if (opened.empty()) return;
-        const auto& pick =
-            opened[static_cast<std::size_t>(player.Dice().Range(0, static_cast<int>(opened.size())))];
-        player.TapLikeAChild(pick->Object().Position().XY());
-        player.NoteWrongMove();
+        PlayMoves<NumberPanel>(
+            player, *this,
+            {.moveTimeout = kRoundTimeout,
+             .answerTimeout = kRevealTimeout,
+             .wrongMove = [&](const HintMove&) { TapOneOf(player, Panels(player.GetEngine(), Opened)); },
+             .answered = [](const NumberPanel& panel) { return panel.matched; }});
     }
 };
 

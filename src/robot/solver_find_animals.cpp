@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/ref.h"
 #include "robot/hint_moves.h"
+#include "robot/move_loop.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -44,35 +45,12 @@ public:
     }
 
     void Play(Player& player) override {
-        platform::Engine& engine = player.GetEngine();
-        while (!player.LevelCompleteShown()) {
-            std::optional<HintMove> move;
-            const bool open = player.WaitUntil(
-                [&] {
-                    move = NextMove(engine);
-                    return move || player.LevelCompleteShown();
-                },
-                kOpenTimeout);
-            if (!open || !move) return;
-            if (player.WantsWrongMove()) {
-                TapWrong(player);
-                move = NextMove(engine);  // the wrong move took a while
-                if (!move) continue;
-            }
-            const platform::Ref<AnimalObj> cell(MovedPiece<AnimalObj>(engine, *move));
-            player.MakeLikeAChild(*move);
-            player.WaitUntil([&] { return !cell || cell->matched; }, kTapTimeout);
-        }
-    }
-
-private:
-    static void TapWrong(Player& player) {
-        const auto wrong = Cells(player.GetEngine(), false);
-        if (wrong.empty()) return;
-        const auto& pick =
-            wrong[static_cast<std::size_t>(player.Dice().Range(0, static_cast<int>(wrong.size())))];
-        player.TapLikeAChild(pick->Object().Position().XY());
-        player.NoteWrongMove();
+        PlayMoves<AnimalObj>(
+            player, *this,
+            {.moveTimeout = kOpenTimeout,
+             .answerTimeout = kTapTimeout,
+             .wrongMove = [&](const HintMove&) { TapOneOf(player, Cells(player.GetEngine(), false)); },
+             .answered = [](const AnimalObj& cell) { return cell.matched; }});
     }
 };
 

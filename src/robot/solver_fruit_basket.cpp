@@ -12,6 +12,7 @@
 #include "platform/ref.h"
 #include "platform/sprite_renderer.h"
 #include "robot/hint_moves.h"
+#include "robot/move_loop.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -82,37 +83,14 @@ public:
         return TapOn(*right.front());
     }
 
+    // A round that never adds up runs into the time-out: the caller reports the level unfinished.
     void Play(Player& player) override {
-        platform::Engine& engine = player.GetEngine();
-        while (!player.LevelCompleteShown()) {
-            // A round that never adds up runs into the time-out: the caller reports the level unfinished.
-            std::optional<HintMove> move;
-            const bool ready = player.WaitUntil(
-                [&] {
-                    move = NextMove(engine);
-                    return move || player.LevelCompleteShown();
-                },
-                kRoundTimeout);
-            if (!ready || !move) return;
-            if (player.WantsWrongMove()) {
-                TapWrong(player);
-                move = NextMove(engine);  // the wrong move took a while
-                if (!move) continue;
-            }
-            const platform::Ref<Basket> basket(MovedPiece<Basket>(engine, *move));
-            player.MakeLikeAChild(*move);
-            player.WaitUntil([&] { return !basket || basket->matched; }, kTapTimeout);
-        }
-    }
-
-private:
-    static void TapWrong(Player& player) {
-        const auto wrong = Baskets(player.GetEngine(), false);
-        if (wrong.empty()) return;
-        const auto& pick =
-            wrong[static_cast<std::size_t>(player.Dice().Range(0, static_cast<int>(wrong.size())))];
-        player.TapLikeAChild(pick->Object().Position().XY());
-        player.NoteWrongMove();
+        PlayMoves<Basket>(
+            player, *this,
+            {.moveTimeout = kRoundTimeout,
+             .answerTimeout = kTapTimeout,
+             .wrongMove = [&](const HintMove&) { TapOneOf(player, Baskets(player.GetEngine(), false)); },
+             .answered = [](const Basket& basket) { return basket.matched; }});
     }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/ref.h"
 #include "robot/hint_moves.h"
+#include "robot/move_loop.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -60,25 +61,11 @@ public:
     }
 
     void Play(Player& player) override {
-        platform::Engine& engine = player.GetEngine();
-        while (!player.LevelCompleteShown()) {
-            std::optional<HintMove> move;
-            const bool ready = player.WaitUntil(
-                [&] {
-                    move = NextMove(engine);
-                    return move || player.LevelCompleteShown();
-                },
-                kObjectTimeout);
-            if (!ready || !move) return;
-            if (player.WantsWrongMove()) {
-                CarryToTheOtherBin(player, *move);
-                move = NextMove(engine);  // the wrong move took a while
-                if (!move) continue;
-            }
-            const platform::Ref<ColorObj> object(MovedPiece<ColorObj>(engine, *move));
-            player.MakeLikeAChild(*move);
-            player.WaitUntil([&] { return !object || object->_matched; }, kDropTimeout);
-        }
+        PlayMoves<ColorObj>(player, *this,
+                            {.moveTimeout = kObjectTimeout,
+                             .answerTimeout = kDropTimeout,
+                             .wrongMove = [&](const HintMove& right) { CarryToTheOtherBin(player, right); },
+                             .answered = [](const ColorObj& object) { return object._matched; }});
     }
 
 private:

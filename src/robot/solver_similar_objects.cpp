@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/ref.h"
 #include "robot/hint_moves.h"
+#include "robot/move_loop.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -74,27 +75,15 @@ public:
         return TapOn(*pair->first);
     }
 
+    // A first card is chosen at once and a twin matches at once; a wrong pair only before a first card.
     void Play(Player& player) override {
         platform::Engine& engine = player.GetEngine();
-        while (!player.LevelCompleteShown()) {
-            std::optional<HintMove> move;
-            const bool ready = player.WaitUntil(
-                [&] {
-                    move = NextMove(engine);
-                    return move || player.LevelCompleteShown();
-                },
-                kRoundTimeout);
-            if (!ready || !move) return;
-            if (!ChosenCard(engine) && player.WantsWrongMove()) {
-                TapWrongPair(player, *move);
-                move = NextMove(engine);  // the wrong pair took a while
-                if (!move) continue;
-            }
-            const Card card(MovedPiece<SameObj>(engine, *move));
-            player.MakeLikeAChild(*move);
-            // A first card is chosen at once; a twin matches at once.
-            player.WaitUntil([&] { return !card || card->selected || card->matched; }, kAnswerTimeout);
-        }
+        PlayMoves<SameObj>(player, *this,
+                           {.moveTimeout = kRoundTimeout,
+                            .answerTimeout = kAnswerTimeout,
+                            .wrongMove = [&](const HintMove& right) { TapWrongPair(player, right); },
+                            .mayGoWrong = [&] { return !ChosenCard(engine); },
+                            .answered = [](const SameObj& card) { return card.selected || card.matched; }});
     }
 
 private:
