@@ -10,6 +10,7 @@
 #include "platform/object_address.h"
 #include "platform/ref.h"
 #include "platform/scene_object.h"
+#include "robot/hint_moves.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -60,10 +61,10 @@ public:
                 },
                 kPieceTimeout);
             if (!arrived || !move) return;
-            const platform::Ref<PuzzlePiece> piece = PieceAt(engine, move->target);
+            const platform::Ref<PuzzlePiece> piece = MovedPiece<PuzzlePiece>(engine, *move);
             if (player.WantsWrongMove()) DropShort(player, *move);
             move = NextMove(engine);
-            if (!piece || !move || PieceAt(engine, move->target) != piece.Get()) continue;
+            if (!piece || !move || MovedPiece<PuzzlePiece>(engine, *move) != piece.Get()) continue;
             player.MakeLikeAChild(*move);
             player.WaitUntil([&] { return !piece || piece->matched; }, kSnapTimeout);
         }
@@ -82,11 +83,6 @@ public:
     }
 
 private:
-    static PuzzlePiece* PieceAt(platform::Engine& engine, const std::string& address) {
-        platform::SceneObject* object = platform::FindByAddress(engine, address);
-        return object ? object->GetComponent<PuzzlePiece>() : nullptr;
-    }
-
     static void DropShort(Player& player, const HintMove& right) {
         const auto miss = NearMiss(player.Dice(), right.to);
         if (!miss) return;

@@ -10,6 +10,7 @@
 #include "platform/object_address.h"
 #include "platform/ref.h"
 #include "platform/scene_object.h"
+#include "robot/hint_moves.h"
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
@@ -53,10 +54,10 @@ public:
                 },
                 kLetterTimeout);
             if (!laidOut || !move) return;
-            const platform::Ref<LetterObj> letter = LetterAt(engine, move->target);
+            const platform::Ref<LetterObj> letter = MovedPiece<LetterObj>(engine, *move);
             if (player.WantsWrongMove()) DropShort(player, *move);
             move = NextMove(engine);
-            if (!letter || !move || LetterAt(engine, move->target) != letter.Get()) continue;
+            if (!letter || !move || MovedPiece<LetterObj>(engine, *move) != letter.Get()) continue;
             player.MakeLikeAChild(*move);
             player.WaitUntil([&] { return !letter || letter->matched; }, kSnapTimeout);
         }
@@ -74,11 +75,6 @@ public:
     }
 
 private:
-    static LetterObj* LetterAt(platform::Engine& engine, const std::string& address) {
-        platform::SceneObject* object = platform::FindByAddress(engine, address);
-        return object ? object->GetComponent<LetterObj>() : nullptr;
-    }
-
     static void DropShort(Player& player, const HintMove& right) {
         const auto miss = ShortOfTheSlot(player.Dice(), right.to);
         if (!miss) return;
