@@ -11,15 +11,15 @@
 #include "robot/player.h"
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
+#include "solver_fixture.h"
 
 namespace {
 
-using game_testing::GameTest;
+using game_testing::SolverTest;
 
 constexpr int kScene = static_cast<int>(GameManager::Scenes::COLOR_2);
-constexpr double kWrongMoveChance = 0.3;  // twice the autoplay's, so wrong pops come up in most levels
 
-class BalloonPopSolver : public GameTest {
+class BalloonPopSolver : public SolverTest {
 protected:
     BalloonPopSolver() {
         GameManager::_level = GameManager::Level::COLORS;
@@ -28,19 +28,12 @@ protected:
 };
 
 TEST_F(BalloonPopSolver, FinishesTheLevelForEverySeed) {
-    int wrongMoves = 0;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        Balloon::disabled = false;
-        engine().Rand().Seed(seed);
-        Open(kScene);
-        robot::Player player(engine(), seed, kWrongMoveChance, [this] { Step(); });
-        player.StartGuideIfShown();
-        robot::SolverFor(kScene)->Play(player);
-        EXPECT_TRUE(player.LevelCompleteShown());
-        EXPECT_EQ(Get<Color_2_UIManager>("Balloon Pop").count, Color_2_UIManager::TOTAL_LEVELS);
-        wrongMoves += player.WrongMoves();
-    }
+    const int wrongMoves = PlayEverySeed(
+        kScene,
+        [&](robot::Player&) {
+            EXPECT_EQ(Get<Color_2_UIManager>("Balloon Pop").count, Color_2_UIManager::TOTAL_LEVELS);
+        },
+        [&] { Balloon::disabled = false; });
     EXPECT_GT(wrongMoves, 0) << "the robot pops a wrong balloon now and then";
 }
 

@@ -8,15 +8,15 @@
 #include "game_fixture.h"
 #include "robot/player.h"
 #include "robot/solver.h"
+#include "solver_fixture.h"
 
 namespace {
 
-using game_testing::GameTest;
+using game_testing::SolverTest;
 
 constexpr int kScene = static_cast<int>(GameManager::Scenes::LETTER_3);
-constexpr double kWrongMoveChance = 0.3;  // twice the autoplay's, so wrong taps come up in most levels
 
-class BubblePopSolver : public GameTest {
+class BubblePopSolver : public SolverTest {
 protected:
     BubblePopSolver() {
         GameManager::_level = GameManager::Level::LETTERS;
@@ -25,19 +25,12 @@ protected:
 };
 
 TEST_F(BubblePopSolver, FinishesTheLevelForEverySeed) {
-    int wrongMoves = 0;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        Balloon::disabled = false;
-        engine().Rand().Seed(seed);
-        Open(kScene);
-        robot::Player player(engine(), seed, kWrongMoveChance, [this] { Step(); });
-        player.StartGuideIfShown();
-        robot::SolverFor(kScene)->Play(player);
-        EXPECT_TRUE(player.LevelCompleteShown());
-        EXPECT_EQ(Get<Letter_3_UIManager>("Bubble Pop").arrivedCount, Letter_3_UIManager::kCatches);
-        wrongMoves += player.WrongMoves();
-    }
+    const int wrongMoves = PlayEverySeed(
+        kScene,
+        [&](robot::Player&) {
+            EXPECT_EQ(Get<Letter_3_UIManager>("Bubble Pop").arrivedCount, Letter_3_UIManager::kCatches);
+        },
+        [&] { Balloon::disabled = false; });
     EXPECT_GT(wrongMoves, 0) << "the robot taps a wrong bubble now and then";
 }
 

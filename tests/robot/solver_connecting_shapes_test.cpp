@@ -7,15 +7,15 @@
 #include "game_fixture.h"
 #include "robot/player.h"
 #include "robot/solver.h"
+#include "solver_fixture.h"
 
 namespace {
 
-using game_testing::GameTest;
+using game_testing::SolverTest;
 
 constexpr int kScene = static_cast<int>(GameManager::Scenes::SHAPE_3);
-constexpr double kWrongMoveChance = 0.3;  // twice the autoplay's, so failed lines come up in most levels
 
-class ConnectingShapesSolver : public GameTest {
+class ConnectingShapesSolver : public SolverTest {
 protected:
     ConnectingShapesSolver() {
         GameManager::_level = GameManager::Level::SHAPES;
@@ -24,18 +24,9 @@ protected:
 };
 
 TEST_F(ConnectingShapesSolver, FinishesTheLevelForEverySeed) {
-    int wrongMoves = 0;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        engine().Rand().Seed(seed);
-        Open(kScene);
-        robot::Player player(engine(), seed, kWrongMoveChance, [this] { Step(); });
-        player.StartGuideIfShown();
-        robot::SolverFor(kScene)->Play(player);
-        EXPECT_TRUE(player.LevelCompleteShown());
+    const int wrongMoves = PlayEverySeed(kScene, [&](robot::Player&) {
         EXPECT_EQ(Get<Shapes_3_UIManager>("Connecting Shapes").count, Shapes_3_UIManager::TOTAL_LEVELS);
-        wrongMoves += player.WrongMoves();
-    }
+    });
     EXPECT_GT(wrongMoves, 0) << "the robot fails a line now and then";
 }
 

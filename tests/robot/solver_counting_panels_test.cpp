@@ -12,10 +12,11 @@
 #include "platform/audio_source.h"
 #include "robot/player.h"
 #include "robot/solver.h"
+#include "solver_fixture.h"
 
 namespace {
 
-using game_testing::GameTest;
+using game_testing::SolverTest;
 using Level = GameManager::Level;
 
 struct Variant {
@@ -30,9 +31,8 @@ constexpr Variant kVariants[] = {
     {"Colors", Level::COLORS, 1, 6},
 };
 constexpr int kScene = static_cast<int>(GameManager::Scenes::NUMBER_2);
-constexpr double kWrongMoveChance = 0.3;  // twice the autoplay's, so wrong moves come up in most levels
 
-class CountingPanelsSolver : public GameTest, public ::testing::WithParamInterface<Variant> {
+class CountingPanelsSolver : public SolverTest, public ::testing::WithParamInterface<Variant> {
 protected:
     const Variant& variant() const { return GetParam(); }
     Number_2_UIManager& manager() { return Get<Number_2_UIManager>("Counting Panels"); }
@@ -56,20 +56,12 @@ protected:
 };
 
 TEST_P(CountingPanelsSolver, FinishesTheLevelForEverySeed) {
-    int wrongMoves = 0;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        GameManager::_level = variant().level;
-        GameManager::_subLevel = variant().subLevel;
-        engine().Rand().Seed(seed);
-        Open(kScene);
-        robot::Player player(engine(), seed, kWrongMoveChance, [this] { Step(); });
-        player.StartGuideIfShown();
-        robot::SolverFor(kScene)->Play(player);
-        EXPECT_TRUE(player.LevelCompleteShown());
-        EXPECT_EQ(manager().matchedCount, variant().panels);
-        wrongMoves += player.WrongMoves();
-    }
+    const int wrongMoves = PlayEverySeed(
+        kScene, [&](robot::Player&) { EXPECT_EQ(manager().matchedCount, variant().panels); },
+        [&] {
+            GameManager::_level = variant().level;
+            GameManager::_subLevel = variant().subLevel;
+        });
     EXPECT_GT(wrongMoves, 0) << "the robot taps an open box now and then";
 }
 

@@ -9,34 +9,26 @@
 #include "game_fixture.h"
 #include "robot/player.h"
 #include "robot/solver.h"
+#include "solver_fixture.h"
 
 namespace {
 
-using game_testing::GameTest;
+using game_testing::SolverTest;
 
 constexpr int kScene = static_cast<int>(GameManager::Scenes::NUMBER_3);
-constexpr double kWrongMoveChance = 0.3;  // twice the autoplay's, so wrong taps come up in most levels
 
-class FruitBasketSolver : public GameTest {
+class FruitBasketSolver : public SolverTest {
 protected:
     Number_3_UIManager& manager() { return Get<Number_3_UIManager>("Fruit Basket"); }
 };
 
 TEST_F(FruitBasketSolver, FinishesTheLevelForEverySeed) {
-    int wrongMoves = 0;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        GameManager::_level = GameManager::Level::NUMBERS;
-        GameManager::_subLevel = 3;
-        engine().Rand().Seed(seed);
-        Open(kScene);
-        robot::Player player(engine(), seed, kWrongMoveChance, [this] { Step(); });
-        player.StartGuideIfShown();
-        robot::SolverFor(kScene)->Play(player);
-        EXPECT_TRUE(player.LevelCompleteShown());
-        EXPECT_EQ(manager().count, Number_3_UIManager::TOTAL_ROUNDS);
-        wrongMoves += player.WrongMoves();
-    }
+    const int wrongMoves = PlayEverySeed(
+        kScene, [&](robot::Player&) { EXPECT_EQ(manager().count, Number_3_UIManager::TOTAL_ROUNDS); },
+        [&] {
+            GameManager::_level = GameManager::Level::NUMBERS;
+            GameManager::_subLevel = 3;
+        });
     EXPECT_GT(wrongMoves, 0) << "the robot taps a wrong basket now and then";
 }
 

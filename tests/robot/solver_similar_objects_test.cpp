@@ -7,33 +7,24 @@
 #include "game_fixture.h"
 #include "robot/player.h"
 #include "robot/solver.h"
+#include "solver_fixture.h"
 
 namespace {
 
-using game_testing::GameTest;
+using game_testing::SolverTest;
 
 constexpr int kScene = static_cast<int>(GameManager::Scenes::SAME_OBJECTS);
-constexpr double kWrongMoveChance = 0.3;  // twice the autoplay's, so wrong pairs come up in most levels
 
-class SimilarObjectsSolver : public GameTest {
+class SimilarObjectsSolver : public SolverTest {
 protected:
     SimilarObjectsSolver() { GameManager::_level = GameManager::Level::SIMILLAR_OBJECTS; }
 };
 
 TEST_F(SimilarObjectsSolver, FinishesTheLevelForEverySeed) {
-    int wrongMoves = 0;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        engine().Rand().Seed(seed);
-        Open(kScene);
-        robot::Player player(engine(), seed, kWrongMoveChance, [this] { Step(); });
-        player.StartGuideIfShown();
-        robot::SolverFor(kScene)->Play(player);
-        EXPECT_TRUE(player.LevelCompleteShown());
+    const int wrongMoves = PlayEverySeed(kScene, [&](robot::Player&) {
         EXPECT_EQ(Get<Simillar_Object_UIManager>("Similar Objects").count,
                   Simillar_Object_UIManager::TOTAL_LEVELS);
-        wrongMoves += player.WrongMoves();
-    }
+    });
     EXPECT_GT(wrongMoves, 0) << "the robot taps a wrong pair now and then";
 }
 
