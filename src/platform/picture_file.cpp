@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <png.h>
 #include <vector>
@@ -37,18 +38,25 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
-// Adds baked row `y` (RGBA bytes) to the shrunk picture.
+// Adds baked row `y` (RGBA bytes) to the shrunk picture. Unshrunk rows are copied as they are.
 void AddRow(Job& job, int y, const png_byte* row) {
     const int shrink = job.shrink, outW = job.out.width;
     if (y >= job.out.height * shrink) return;  // the part-block rows at the bottom
-    for (int x = 0; x < outW * shrink; ++x) {
-        std::uint32_t* sum = &job.sums[static_cast<std::size_t>(x / shrink) * 4];
-        for (int c = 0; c < 4; ++c) sum[c] += row[x * 4 + c];
+    auto* to = reinterpret_cast<std::uint8_t*>(job.out.rgba.data()) +
+               static_cast<std::size_t>(y / shrink) * static_cast<std::size_t>(outW) * 4;
+    if (shrink == 1) {
+        std::memcpy(to, row, static_cast<std::size_t>(outW) * 4);
+        return;
+    }
+    std::uint32_t* sum = job.sums.data();
+    const png_byte* pixel = row;
+    for (int x = 0; x < outW; ++x, sum += 4) {
+        for (int k = 0; k < shrink; ++k, pixel += 4) {
+            for (int c = 0; c < 4; ++c) sum[c] += pixel[c];
+        }
     }
     if ((y + 1) % shrink != 0) return;
     const std::uint32_t block = static_cast<std::uint32_t>(shrink * shrink);
-    auto* to = reinterpret_cast<std::uint8_t*>(job.out.rgba.data()) +
-               static_cast<std::size_t>(y / shrink) * static_cast<std::size_t>(outW) * 4;
     for (std::size_t i = 0; i < job.sums.size(); ++i) {
         to[i] = static_cast<std::uint8_t>((job.sums[i] + block / 2) / block);
         job.sums[i] = 0;
