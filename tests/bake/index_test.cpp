@@ -94,11 +94,12 @@ TEST(SpriteIndex, SpritesAreAtTwiceTheDensityOfA1080LineScreen) {
     }
 }
 
-TEST(Assets, TakeAtMostSixtyMegabytes) {
+// What ships: a children's game should fit where one browser tab does.
+TEST(Assets, TakeAtMostTwentyMegabytes) {
     std::uintmax_t total = 0;
     for (const auto& e : fs::recursive_directory_iterator(fs::path(PLAYROOM_TEST_ASSETS_DIR)))
         if (e.is_regular_file()) total += e.file_size();
-    EXPECT_LE(total, 60u * 1000 * 1000);
+    EXPECT_LE(total, 20u * 1000 * 1000);
 }
 
 }  // namespace

@@ -74,7 +74,9 @@ bool BakeSprites(const std::vector<Entry>& entries, Context& ctx, const SpriteFo
             const Entry& e = *baked[i];
             const Sprite s = e.make(ctx);
             std::string err;
-            if (Check(e, s, err) && SavePng(s.image, folders.For(e) / e.path / (e.name + ".png"), err)) {
+            if (Check(e, s, err) &&
+                SavePng(s.image, folders.For(e) / e.path / (e.name + ".png"), err,
+                        e.reader == Reader::Game ? PngEffort::Smallest : PngEffort::Fast)) {
                 written[i] = {s.image.Width(), s.image.Height(), s.ppu, s.pivotX, s.pivotY};
                 continue;
             }

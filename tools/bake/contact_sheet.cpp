@@ -122,7 +122,7 @@ bool DrawContactSheet(const std::vector<Entry>& entries, Context& ctx, const Spr
         if (p > 0)
             out.replace_filename(file.stem().string() + "-" + std::to_string(p + 1) +
                                  file.extension().string());
-        if (!SavePng(sheet, out, error)) return false;
+        if (!SavePng(sheet, out, error, PngEffort::Fast)) return false;
         written.push_back(out);
     }
     return true;
