@@ -90,7 +90,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     namespace fs = std::filesystem;
-    if (!checks.empty() && fs::weakly_canonical(checks) == fs::weakly_canonical(out)) {
+    // Compared with a trailing separator on both, so "DIR" and "DIR/" are one folder.
+    if (!checks.empty() &&
+        fs::weakly_canonical(fs::path(checks) / "") == fs::weakly_canonical(fs::path(out) / "")) {
         std::cerr << "bake: --checks must be another folder than --out (it is never installed)\n";
         return 2;
     }
