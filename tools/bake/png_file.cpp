@@ -2,7 +2,6 @@
 // go by libdeflate, whose slow levels make these pictures about a tenth smaller than zlib's best (the
 // compressor libpng is tied to); the container is the three chunks every reader knows: IHDR, one IDAT, IEND.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
