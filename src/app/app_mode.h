@@ -17,6 +17,7 @@ struct AppMode {
     std::function<void(CLI::App& cli)> addOptions;  // adds the mode's options; their values stay in the mode
     std::function<bool()> chosen;                   // after parsing: the command line asks for this mode
     std::function<int(const AppOptions& options)> run;  // runs it; the result is the exit code
+    bool takesStart = false;                            // --start names the first mini-game it plays
 };
 
 // Every registered mode, ordered by name (so --help lists them the same way in every build).

@@ -1,9 +1,11 @@
-// --autoplay: the robot plays the whole mini-game cycle from the menu, headless or in a window.
+// --autoplay: the robot plays the whole mini-game cycle from the menu, headless or in a window; with
+// --start, the cycle from that game on.
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "app_mode.h"
+#include "content/start_game.h"
 #include "engine_setup.h"
 #include "robot/autoplay.h"
 
@@ -16,11 +18,15 @@ int autoplayGames = 16;
 constexpr long long kMostGames = 100'000;
 
 int RunAutoplayMode(const AppOptions& options) {
+    robot::AutoplayOptions robotOptions;
+    // The robot opens --start's game from the menu, as a child would, so the game itself starts as always.
+    AppOptions fromTheStart = options;
+    if (const auto first = content::FindStartGame(options.start)) robotOptions.first = first->game;
+    fromTheStart.start.clear();
     int exitCode = 0;
-    Game game = OpenGame(options, std::cerr, exitCode);
+    Game game = OpenGame(fromTheStart, std::cerr, exitCode);
     if (!game) return exitCode;
     platform::Engine& engine = *game.engine;
-    robot::AutoplayOptions robotOptions;
     robotOptions.seed = engine.Options().seed;
     robotOptions.games = autoplayGames;
     bool allPlayed = true;
@@ -36,12 +42,14 @@ int RunAutoplayMode(const AppOptions& options) {
 const ModeRegistration registration{{
     "--autoplay",
     [](CLI::App& cli) {
-        cli.add_flag("--autoplay", autoplay, "Let the robot play every mini-game from the menu");
+        cli.add_flag("--autoplay", autoplay,
+                     "Let the robot play every mini-game from the menu (from --start's on)");
         cli.add_option("--games", autoplayGames, "Mini-games the robot plays (with --autoplay)")
             ->check(WholeIn(1, kMostGames));
     },
     [] { return autoplay; },
     RunAutoplayMode,
+    true,
 }};
 
 }  // namespace

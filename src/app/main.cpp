@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
         std::cerr << "playroom: screenshots need a window; run without --headless\n";
         return kUsageError;
     }
-    // The robot, the monkey and scripts choose their own first scene.
-    if (chosen && !options.start.empty())
+    // The monkey and scripts choose their own first scene; the robot may be told where to begin.
+    if (chosen && !chosen->takesStart && !options.start.empty())
         return Usage(cli, "--start and " + chosen->name + " do not go together");
     if (!options.start.empty() && !content::CheckStartGame(options.start, std::cerr)) return kUsageError;
     if (!app::CheckAssets(options, std::cerr)) return 1;

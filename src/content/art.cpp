@@ -13,6 +13,10 @@ std::shared_ptr<const platform::AudioClip> Sound(platform::Engine& engine, std::
     return platform::LoadClip(engine, name);
 }
 
+std::shared_ptr<const platform::AudioClip> Narration(platform::Engine& engine, std::string_view name) {
+    return platform::LoadStreamedClip(engine, name);
+}
+
 platform::Vec2 CanvasSize(const platform::Sprite* sprite, platform::Vec2 fallback) {
     if (!sprite) return fallback;
     return {static_cast<float>(sprite->width) / 2, static_cast<float>(sprite->height) / 2};

@@ -19,6 +19,9 @@ namespace content {
 const platform::Sprite* Art(platform::Engine& engine, std::string_view resourcePath, std::string_view name);
 // The clip named `name` from the assets' audio folder, or null when missing.
 std::shared_ptr<const platform::AudioClip> Sound(platform::Engine& engine, std::string_view name);
+// A narration clip by name, played from disk as it plays: a scene's narration is up to a minute of speech
+// of which a round says one word (decoded whole, one clip held 7 to 10 MB).
+std::shared_ptr<const platform::AudioClip> Narration(platform::Engine& engine, std::string_view name);
 // A sprite's natural size in canvas units (sprites are baked at twice a 1080-line screen's density).
 platform::Vec2 CanvasSize(const platform::Sprite* sprite, platform::Vec2 fallback = {100, 100});
 

@@ -192,8 +192,8 @@ void BuildCountingPanelsScene(Engine& engine) {
     manager.bg = engine.Find("Background")->GetComponent<SpriteRenderer>();
     manager.colorBgImage = Art(engine, "Sprites/backgrounds", "scene_5_colors");
     manager.colorGuideSprite = Art(engine, "Sprites/counting/panel", "color_icon");
-    manager.numberAudio = Sound(engine, "narration_numbers");
-    manager.colorAudio = Sound(engine, "narration_colors");
+    manager.numberAudio = Narration(engine, "narration_numbers");
+    manager.colorAudio = Narration(engine, "narration_colors");
     for (int i = 0; i < Number_2_UIManager::kNumbers; ++i) {
         const std::string name = std::to_string(i + 1);
         manager._numberSprite[static_cast<std::size_t>(i)] = Art(engine, "Sprites/numerals", name);

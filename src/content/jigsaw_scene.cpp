@@ -123,7 +123,7 @@ void BuildJigsawScene(Engine& engine) {
     title.Object().AddComponent<FadeInOut>();
 
     SceneObject& owner = engine.CreateObject("Puzzle Manager", furniture.playField);
-    owner.AddComponent<AudioSource>().clip = Sound(engine, "narration_puzzles");
+    owner.AddComponent<AudioSource>().clip = Narration(engine, "narration_puzzles");
     auto& manager = owner.AddComponent<Puzzle_1_UIManager>();
     WireController(furniture, manager);
     const bool tablet = Utils::IsIPad(engine.GetDevice());

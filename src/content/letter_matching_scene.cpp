@@ -176,7 +176,7 @@ void BuildLetterMatchingScene(Engine& engine) {
     SceneObject& piece = BuildPiece(engine, *furniture.playField);
 
     SceneObject& owner = engine.CreateObject("Letter Manager");
-    owner.AddComponent<AudioSource>().clip = Sound(engine, "narration_letters");
+    owner.AddComponent<AudioSource>().clip = Narration(engine, "narration_letters");
     auto& manager = owner.AddComponent<Letter_1_UIManager>();
     Ref<Letter_1_UIManager> replay(&manager);
     WireController(furniture, manager, [replay] {
@@ -188,8 +188,8 @@ void BuildLetterMatchingScene(Engine& engine) {
     manager._numberBgSprite = Art(engine, "Sprites/backgrounds", "scene_2_numbers");
     manager._shapeBgSprite = Art(engine, "Sprites/backgrounds", "scene_2_shapes");
     manager._gameBgImage = engine.Find("Background")->GetComponent<SpriteRenderer>();
-    manager.numberSounds = Sound(engine, "narration_numbers");
-    manager.shapeSounds = Sound(engine, "narration_shapes");
+    manager.numberSounds = Narration(engine, "narration_numbers");
+    manager.shapeSounds = Narration(engine, "narration_shapes");
     manager._shapeTxt = &UiText(*furniture.hud, "Shape Caption",
                                 RectDef::At(anchor::kTop, {0, -172}, {1000, 110}), "", 88, kInk);
     manager._shapeTxt->Object().SetActive(false);

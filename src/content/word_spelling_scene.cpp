@@ -143,7 +143,7 @@ void BuildWordSpellingScene(Engine& engine) {
     SceneObject& slots = engine.CreateObject("Word", furniture.playField);
 
     SceneObject& owner = engine.CreateObject("Words Manager", furniture.playField);
-    owner.AddComponent<AudioSource>().clip = Sound(engine, "narration_words");
+    owner.AddComponent<AudioSource>().clip = Narration(engine, "narration_words");
     auto& manager = owner.AddComponent<Words_UIManager>();
     WireController(furniture, manager);
     manager.letterPrefab = SlotTemplate(engine);

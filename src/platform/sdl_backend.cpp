@@ -707,7 +707,7 @@ void SdlBackend::UseClearColor(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b), 255);
 }
 
-void SdlBackend::DrawWhole(const DrawList& list, std::size_t count) {
+void SdlBackend::DrawWhole(const DrawList& list, std::size_t keptLayers, const SDL_Rect* keptRect) {
     const SDL_Rect field = FieldRect(list);
     const SDL_Rect screen{0, 0, static_cast<int>(screen_.x), static_cast<int>(screen_.y)};
     if (!SDL_RectEquals(&field, &screen)) {
@@ -721,7 +721,12 @@ void SdlBackend::DrawWhole(const DrawList& list, std::size_t count) {
         UseClearColor(list);
         SDL_RenderClear(renderer_);
     }
-    DrawCommands(list, 0, count, field, {0, 0});
+    const std::size_t kept = keptRect ? keptLayers : 0;
+    if (keptRect) {
+        DrawCommands(list, 0, kept, field, {0, 0});
+        KeepUnderLayer(list, kept, *keptRect);
+    }
+    DrawCommands(list, kept, list.commands.size(), field, {0, 0});
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

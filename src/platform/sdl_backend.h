@@ -126,8 +126,9 @@ private:
     struct RedrawPlan;
     struct UnderLayer;
     void Draw(const DrawList& list, const RedrawPlan& plan);
-    // Clears the screen (black bars round a narrower field) and draws the list's first `count` commands.
-    void DrawWhole(const DrawList& list, std::size_t count);
+    // Clears the screen (black bars round a narrower field) and draws the list; with `keptRect`, the first
+    // `keptLayers` commands, once drawn, are kept inside it as the under-layer.
+    void DrawWhole(const DrawList& list, std::size_t keptLayers = 0, const SDL_Rect* keptRect = nullptr);
     void UseClearColor(const DrawList& list);
     // The pixels a command can touch, with a margin for linear filtering; empty for an empty command.
     static SDL_Rect PixelBounds(const DrawCommand& command, float pixelsPerUnit, Vec2 centre);
@@ -143,7 +144,7 @@ private:
     // `area` grown over every stretched picture among commands [from, end) it would cut, within `field`.
     SDL_Rect GrowOverStretched(SDL_Rect area, const DrawList& list, std::size_t from,
                                const SDL_Rect& field) const;
-    bool ComposeUnderLayer(const DrawList& list, std::size_t count, const SDL_Rect& rect);
+    void KeepUnderLayer(const DrawList& list, std::size_t count, const SDL_Rect& rect);
     void DropUnderLayer();
     // True if drawing `command` (of pixel `bounds`) cut by a clip gives the same pixels as drawing it whole:
     // a plain colour, or one quad of a picture drawn texel for texel.

@@ -186,7 +186,7 @@ SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
         for (const SDL_Rect& area : areas) pixels += Pixels(area);
         return 2 * pixels <= Pixels(field);
     };
-    if (changed.empty()) return {true, {}, 0, false};
+    if (changed.empty()) return {true, {}, 0, false, std::nullopt};
 
     // The layers below the first changed command, composed once, serve every frame whose changes stay
     // above them and inside the composed part: a guide's motion then costs its own pictures, not the
@@ -202,7 +202,7 @@ SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
         std::vector<SDL_Rect> areas = grown(changed, kept);
         if (std::all_of(areas.begin(), areas.end(),
                         [&](const SDL_Rect& area) { return Contains(underLayer_->rect, area); })) {
-            return {true, std::move(areas), kept, true};
+            return {true, std::move(areas), kept, true, std::nullopt};
         }
     }
     if (steady) {
@@ -213,45 +213,41 @@ SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
         if (keptStill && kept == head) under = Union(under, underLayer_->rect);
         const int room = field.h / 16;
         under = Intersection({under.x - room, under.y - room, under.w + 2 * room, under.h + 2 * room}, field);
-        if (2 * Pixels(under) <= Pixels(field) && ComposeUnderLayer(list, head, under)) {
-            return {true, std::move(areas), head, true};
+        if (2 * Pixels(under) <= Pixels(field)) {
+            RedrawPlan whole;  // drawn whole once more, keeping its layers under `head` as they are drawn
+            whole.from = head;
+            whole.keepUnder = under;
+            return whole;
         }
     }
     std::vector<SDL_Rect> areas = grown(changed, 0);
     if (!small(areas)) return {};
-    return {true, std::move(areas), 0, false};
+    return {true, std::move(areas), 0, false, std::nullopt};
 }
 
-bool SdlBackend::ComposeUnderLayer(const DrawList& list, std::size_t count, const SDL_Rect& rect) {
-    DropUnderLayer();
-    // The layers are drawn whole, as a full redraw draws them (no picture cut where the part kept ends),
-    // on a screen-sized target, and only the part kept is copied out of it.
-    const Uint32 format = SDL_GetWindowPixelFormat(window_);
-    auto target = [&](int w, int h) {
-        SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        return texture;
-    };
-    SDL_Texture* whole = target(static_cast<int>(screen_.x), static_cast<int>(screen_.y));
-    SDL_Texture* part = whole ? target(rect.w, rect.h) : nullptr;
-    const bool drawn = part && SDL_SetRenderTarget(renderer_, whole) == 0;
-    if (drawn) {
-        LoadNewSprites(list);
-        DrawWhole(list, count);
-        SDL_SetRenderTarget(renderer_, part);
-        SDL_RenderCopy(renderer_, whole, &rect, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
+void SdlBackend::KeepUnderLayer(const DrawList& list, std::size_t count, const SDL_Rect& rect) {
+    // Read back from the screen right after the layers were drawn whole, so no picture is cut where the
+    // part kept ends, and no screen-sized target is needed to compose them.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(window_),
+                                             SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return;
     }
-    if (whole) SDL_DestroyTexture(whole);
-    if (!drawn) {
-        if (part) SDL_DestroyTexture(part);
-        return false;
+    const bool read =
+        SDL_RenderReadPixels(renderer_, &rect, SDL_GetWindowPixelFormat(window_), pixels, pitch) == 0;
+    SDL_UnlockTexture(texture);
+    if (!read) {
+        SDL_DestroyTexture(texture);
+        return;
     }
-    underLayer_->texture = part;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    underLayer_->texture = texture;
     underLayer_->rect = rect;
     underLayer_->commands.assign(list.commands.begin(),
                                  list.commands.begin() + static_cast<std::ptrdiff_t>(count));
-    return true;
 }
 
 void SdlBackend::DropUnderLayer() {
@@ -277,7 +273,7 @@ void SdlBackend::Draw(const DrawList& list, const RedrawPlan& plan) {
     LoadNewSprites(list);
     if (!plan.partial) {
         DropUnderLayer();
-        DrawWhole(list, list.commands.size());
+        DrawWhole(list, plan.from, plan.keepUnder ? &*plan.keepUnder : nullptr);
     }
     for (const SDL_Rect& area : plan.areas) {
         SDL_RenderSetClipRect(renderer_, &area);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -17,6 +18,8 @@ struct SdlBackend::RedrawPlan {
     std::vector<SDL_Rect> areas;  // what a partial redraw draws; the rest of the screen keeps the last frame
     std::size_t from = 0;         // the first command drawn in them
     bool overUnderLayer = false;  // the areas start from the under-layer's pixels, not the clear colour
+    std::optional<SDL_Rect>
+        keepUnder;  // a whole redraw that keeps commands [0, from) here as the under-layer
 };
 
 struct SdlBackend::UnderLayer {

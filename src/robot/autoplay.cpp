@@ -38,8 +38,8 @@ public:
         if (!player_.WaitUntil([&] { return engine_.Scenes().ActiveIndex() == kMenuScene; }, kPanelTimeout)) {
             return runs;
         }
-        Level level = Level::LETTERS;
-        int subLevel = 1;
+        Level level = options_.first.level;
+        int subLevel = options_.first.subLevel;
         bool inLevel = OpenFromMenu(level, subLevel);
         for (int game = 0; game < options_.games && inLevel && !engine_.QuitRequested(); ++game) {
             GameRun run = PlayLevel(level, subLevel);

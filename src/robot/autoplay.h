@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "GameManager.h"
+
 namespace platform {
 class Engine;
 }
@@ -17,7 +19,8 @@ namespace robot {
 
 struct AutoplayOptions {
     std::uint64_t seed = 1;
-    int games = 16;                 // mini-games to play, following the cycle from "Match Letter"
+    int games = 16;  // mini-games to play, following the cycle from `first`
+    GameManager::MiniGame first{GameManager::Level::LETTERS, 1, GameManager::Scenes::LETTER_1};
     double wrongMoveChance = 0.15;  // how often a solver makes a mistake on purpose
     double levelTimeout = 900;      // real seconds a level may take before the robot gives up on it
 };

@@ -35,7 +35,7 @@ bool Speaker::IsSpeaking() const {
 platform::Routine Speaker::Speak(vocabulary::SpokenLine line) {
     if (NarrationPlaying()) co_await platform::WaitUntil{[this] { return !NarrationPlaying(); }};
     for (const vocabulary::SpokenPart& part : line.Parts()) {
-        voice->clip = platform::LoadClip(GetEngine(), part.clipName);
+        voice->clip = platform::LoadStreamedClip(GetEngine(), part.clipName);
         if (voice->clip == nullptr) continue;  // a missing clip is logged by the load; the line goes on
         AudioUtils::PlaySegment(*voice,
                                 {static_cast<float>(part.span.start), static_cast<float>(part.span.end)});
