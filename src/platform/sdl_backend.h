@@ -146,9 +146,9 @@ private:
                                const SDL_Rect& field) const;
     void KeepUnderLayer(const DrawList& list, std::size_t count, const SDL_Rect& rect);
     void DropUnderLayer();
-    // True if drawing `command` (of pixel `bounds`) cut by a clip gives the same pixels as drawing it whole:
+    // True if drawing `command` cut by a clip gives the same pixels as drawing it whole:
     // a plain colour, or one quad of a picture drawn texel for texel.
-    bool CutsExactly(const DrawCommand& command, const SDL_Rect& bounds) const;
+    bool CutsExactly(const DrawCommand& command, float pixelsPerUnit) const;
     // Decodes every sprite of `list` that has no texture yet, several files at a time, and uploads them.
     void LoadNewSprites(const DrawList& list);
     void DrawTriangles(SDL_Texture* texture, const int* indices, std::size_t count);

@@ -104,7 +104,7 @@ float SdlBackend::PixelsPerUnit(const DrawList& list) const {
     return FieldView::Fit(screen_, list.halfHeight, list.layoutAspect).pixelsPerUnit;
 }
 
-bool SdlBackend::CutsExactly(const DrawCommand& command, const SDL_Rect& bounds) const {
+bool SdlBackend::CutsExactly(const DrawCommand& command, float pixelsPerUnit) const {
     if (!command.texture.sprite && !command.texture.image) return true;
     if (command.vertices.size() != 4) return false;  // a text's glyphs, a mesh: taken as stretched
     int w = 0, h = 0;
@@ -116,8 +116,20 @@ bool SdlBackend::CutsExactly(const DrawCommand& command, const SDL_Rect& bounds)
         if (cached == spriteTextures_.end() || !cached->second.texture) return false;
         SDL_QueryTexture(cached->second.texture, nullptr, nullptr, &w, &h);
     }
-    const int margins = 2 * static_cast<int>(kBoundsMargin);
-    return std::abs(bounds.w - margins - w) <= 1 && std::abs(bounds.h - margins - h) <= 1;
+    // Texel for texel is SDL's own test: the drawn size in whole pixels (cut off as SDL cuts it, from the
+    // screen positions the draw uses) is the texture's. A picture resampled to within a pixel of its size
+    // is still stretched, and a cut one samples differently.
+    const float centreX = screen_.x / 2, centreY = screen_.y / 2;
+    float left = centreX + command.vertices[0].position.x * pixelsPerUnit, right = left;
+    float top = centreY - command.vertices[0].position.y * pixelsPerUnit, bottom = top;
+    for (const DrawVertex& v : command.vertices) {
+        const float x = centreX + v.position.x * pixelsPerUnit, y = centreY - v.position.y * pixelsPerUnit;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    return static_cast<int>(right - left) == w && static_cast<int>(bottom - top) == h;
 }
 
 SDL_Rect SdlBackend::GrowOverStretched(SDL_Rect area, const DrawList& list, std::size_t from,
@@ -131,7 +143,7 @@ SDL_Rect SdlBackend::GrowOverStretched(SDL_Rect area, const DrawList& list, std:
             const SDL_Rect bounds = PixelBounds(command, pixelsPerUnit, centre);
             const SDL_Rect inside = Intersection(bounds, field);
             if (SDL_RectEquals(&inside, &field) || !SDL_HasIntersection(&inside, &area) ||
-                CutsExactly(command, bounds)) {
+                CutsExactly(command, pixelsPerUnit)) {
                 continue;
             }
             const SDL_Rect merged = Union(area, inside);
@@ -168,8 +180,17 @@ SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
         const SDL_Rect inside = Intersection(PixelBounds(command, pixelsPerUnit, centre), field);
         if (!SDL_RectEmpty(&inside)) changed.push_back(inside);
     };
-    for (std::size_t i = head; i < now.size() - tail; ++i) add(now[i]);
-    for (std::size_t i = head; i < before.size() - tail; ++i) add(before[i]);
+    // Lists of the same length differ where their commands differ (a pulsing picture and a moving hand
+    // leave what lies between them alone); otherwise everything between the two ends changed.
+    const bool sameLength = now.size() == before.size();
+    for (std::size_t i = head; i < now.size() - tail; ++i) {
+        if (sameLength && now[i] == before[i]) continue;
+        add(now[i]);
+    }
+    for (std::size_t i = head; i < before.size() - tail; ++i) {
+        if (sameLength && now[i] == before[i]) continue;
+        add(before[i]);
+    }
     JoinOverlapping(changed);
     const bool headHeld = head == lastHead_;
     lastHead_ = head;

@@ -215,8 +215,8 @@ TEST_P(SdlBackendTest, SamplesRunTimeImagesTopRowFirst) {
 
 // The software renderer redraws only what changed (composing the still layers under a steady motion);
 // whatever changed, each frame must come out pixel for pixel as the same list drawn whole on a fresh
-// window: pictures moving, growing, appearing and going, with black bars round the field, and after the
-// window changes size.
+// window: pictures moving, growing, appearing and going, still ones between those that change, with black
+// bars round the field, and after the window changes size.
 TEST_P(SdlBackendTest, RedrawingOnlyWhatChangedLooksLikeDrawingEverything) {
     auto image = std::make_shared<PixelImage>();  // stretched wherever it is drawn
     image->id = NewPixelImageId();
@@ -269,6 +269,8 @@ TEST_P(SdlBackendTest, RedrawingOnlyWhatChangedLooksLikeDrawingEverything) {
         const float half = 0.6f * frame.pulse;
         list.commands.push_back(
             Quad({2.5f - half, 1 - half}, {2.5f + half, 1 + half}, kWhite, {nullptr, image}));
+        // A still picture between two that change, over part of the growing one.
+        list.commands.push_back(Quad({2.8f, 0.2f}, {4, 1.4f}, kWhite, {nullptr, texelForTexel}));
         list.commands.push_back(
             Quad({frame.handX, -1}, {frame.handX + 1.5f, 0.5f}, {1, 1, 1, 0.8f}, {nullptr, image}));
         list.commands.push_back(Quad({-6, 4}, {6, 4.6f}, {1, 0, 0, 1}));  // a bar drawn last
