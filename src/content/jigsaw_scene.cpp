@@ -59,9 +59,9 @@ Template PieceTemplate(Engine& engine) {
     });
 }
 
-Template BoardTemplate(Engine& engine, float scale) {
+Template BoardTemplate(Engine& engine, float scale, WorldRect looseArea) {
     Template piece = PieceTemplate(engine);
-    return Template("Board", [piece, scale](SceneObject& board) {
+    return Template("Board", [piece, scale, looseArea](SceneObject& board) {
         board.SetLocalScale({scale, scale, 1});
         board.AddComponent<SpriteRenderer>().sortingOrder = 1;
         auto& animator = board.AddComponent<Animator>();
@@ -69,7 +69,9 @@ Template BoardTemplate(Engine& engine, float scale) {
         animator.AddClip("finished",
                          clips::Together("finished", {clips::Pulse(0.08f, 0.6f), clips::Wobble(4, 0.8f)}));
         animator.AddClip("reset", clips::Together("reset", {clips::PopOut(0.45f), clips::FadeOut(0.45f)}));
-        board.AddComponent<PuzzleObject>().puzzlePiecePrefab = piece;
+        auto& puzzle = board.AddComponent<PuzzleObject>();
+        puzzle.puzzlePiecePrefab = piece;
+        puzzle.looseArea = looseArea;
     });
 }
 
@@ -127,7 +129,8 @@ void BuildJigsawScene(Engine& engine) {
     auto& manager = owner.AddComponent<Puzzle_1_UIManager>();
     WireController(furniture, manager);
     const bool tablet = Utils::IsIPad(engine.GetDevice());
-    manager.puzzlePrefab = BoardTemplate(engine, tablet ? kTabletBoardScale : kWideBoardScale);
+    manager.puzzlePrefab =
+        BoardTemplate(engine, tablet ? kTabletBoardScale : kWideBoardScale, furniture.pieceArea);
     manager.titleTxt = &title;
 }
 

@@ -1,5 +1,6 @@
 #include "content/level_furniture.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "PausePanel.h"
@@ -18,6 +19,7 @@
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "platform/button.h"
+#include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/clip_animation.h"
 #include "platform/engine.h"
@@ -64,12 +66,30 @@ SceneObject& Panel(Engine& engine, SceneObject& parent, std::string name, Vec2 s
 constexpr Vec2 kRoundButton{150, 150};
 constexpr Vec2 kPanelButton{170, 170};
 
-// ---- the HUD: pause control and progress bar
+// ---- the HUD: pause control and progress bar, in one row along the top
+
+constexpr Vec2 kPauseAt{110, -105};  // from the top-left corner
+constexpr Vec2 kProgressAt{0, -90};  // from the top's middle
+constexpr Vec2 kProgressSize{640, 80};
+// Canvas units from the screen's top to the row's lowest edge.
+constexpr float kHudRowDepth =
+    std::max(-kPauseAt.y + kRoundButton.y / 2, -kProgressAt.y + kProgressSize.y / 2);
+// The gap a game's pieces keep from the row and from the layout's edges, in world units.
+constexpr float kPieceAreaMargin = 0.15f;
 
 void BuildHud(Engine& engine, SceneObject& hud, const Slot& slot, AudioSource* clicks, Slider*& progress) {
-    UiButton(hud, "Pause", RectDef::At(anchor::kTopLeft, {110, -105}, kRoundButton), Icon(engine, "pause"),
+    UiButton(hud, "Pause", RectDef::At(anchor::kTopLeft, kPauseAt, kRoundButton), Icon(engine, "pause"),
              Call(slot, &Level_UI_Controller::Pause), clicks);
-    progress = &UiProgressBar(engine, hud, "Progress", RectDef::At(anchor::kTop, {0, -90}, {640, 80}));
+    progress = &UiProgressBar(engine, hud, "Progress", RectDef::At(anchor::kTop, kProgressAt, kProgressSize));
+}
+
+// The layout's field (the part every screen shows) below the HUD row, less the margin.
+WorldRect PieceArea(Engine& engine) {
+    const float halfHeight = Camera::kHalfHeight;
+    const float halfWidth = halfHeight * engine.MainCamera().LayoutAspect();
+    const float top = halfHeight - kHudRowDepth * Canvas::kWorldUnitsPerCanvasUnit;
+    return {{-halfWidth + kPieceAreaMargin, -halfHeight + kPieceAreaMargin},
+            {halfWidth - kPieceAreaMargin, top - kPieceAreaMargin}};
 }
 
 // ---- the guide panel: a line of text, spoken; a looping demonstration that says the line again when
@@ -273,6 +293,7 @@ LevelFurniture BuildLevelFurniture(Engine& engine, const FurnitureDef& def) {
     out.hud = &hud;
     Slider* progress = nullptr;
     BuildHud(engine, hud, slot, &clicks, progress);
+    out.pieceArea = PieceArea(engine);
     out.letterComplete = &BuildPraise(engine, canvas, def.praiseY);
     out.hint = &BuildHint(engine, canvas);
 

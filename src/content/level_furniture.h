@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/sprite_renderer.h"
 #include "vocabulary/spoken_lines.h"
 
 namespace platform {
@@ -42,6 +43,8 @@ struct LevelFurniture {
     platform::SceneObject* dialog = nullptr;
     platform::SceneObject* music = nullptr;
     platform::SceneObject* hud = nullptr;  // UI root below the panels, for a game's own controls
+    // Where a game's pieces may be laid down whole: the layout's field below the HUD row (world units).
+    platform::WorldRect pieceArea;
     platform::Text* guideText = nullptr;
     platform::SceneObject* guideDemo = nullptr;
     LevelGuide* guide = nullptr;

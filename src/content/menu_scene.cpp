@@ -162,8 +162,8 @@ void BuildCategories(Engine& engine, SceneObject& panel, UIManager& menu, AudioS
         const auto parsed = GameManager::ParseLevel(level);
         if (!parsed || GameManager::HasSubLevels(*parsed)) continue;
         if (const Sprite* picture = GamePicture(engine, {*parsed, 0, {}})) {
-            UiImage(card.Object(), "Picture", RectDef::At(anchor::kCenter, {0, 6}, kGamePictureSize),
-                    picture);
+            UiImage(card.Object(), "Picture", RectDef::At(anchor::kCenter, {0, 6}, kGamePictureSize), picture)
+                .tintedBy = &card;
         }
     }
     UiButton(
@@ -198,6 +198,7 @@ void BuildSubLevels(Engine& engine, SceneObject& panel, UIManager& menu, AudioSo
              {-(kSubLevelCaptionLeft + kSubLevelCaptionRight), -24}});
         pictures[i] = &UiImage(choice.Object(), "Picture",
                                RectDef::At(anchor::kLeft, {kSubLevelPictureX, 0}, kGamePictureSize), nullptr);
+        pictures[i]->tintedBy = &choice;         // greyed with its button while the menu's buttons wait
         pictures[i]->Object().SetActive(false);  // until a category names its games
     }
     menu.subText1 = captions[0];

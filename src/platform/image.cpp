@@ -32,6 +32,7 @@ void Image::AppendTo(DrawList& list) const {
     if (scale.x == 0 || scale.y == 0) return;
     Color tint = color.Faded(object.WorldAlpha());
     if (const auto* button = object.GetComponent<Button>()) tint = tint * button->StateTint();
+    if (tintedBy) tint = tint * tintedBy->StateTint();
     if (tint.a <= 0) return;
     if (sprite ? sprite->width <= 0 || sprite->height <= 0 : !plainColour) return;
 
@@ -71,6 +72,7 @@ void Image::Inspect(Inspector& inspector) const {
     inspector.Field("plainColour", plainColour);
     inspector.Field("preserveAspect", preserveAspect);
     inspector.Field("blocksPresses", blocksPresses);
+    inspector.Field("tintedBy", static_cast<const Component*>(tintedBy));
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "camera.h"
 #include "picture_file.h"
 #include "sdl_redraw.h"
+#include "sdl_turned_picture.h"
 
 namespace platform {
 
@@ -154,6 +156,39 @@ struct RectCopy {
     SDL_Color color;
 };
 
+// The scale, against its baked size, at which `command` draws its sprite: the smaller of its two axes';
+// 0 unless it is one upright quad.
+float UprightScale(const DrawCommand& command, float pixelsPerUnit) {
+    if (command.vertices.size() != 4 || !command.texture.sprite) return 0;
+    const DrawVertex& first = command.vertices.front();
+    float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
+    float u0 = first.uv.x, u1 = u0, v0 = first.uv.y, v1 = v0;
+    for (const DrawVertex& v : command.vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x);
+        v0 = std::min(v0, v.uv.y), v1 = std::max(v1, v.uv.y);
+    }
+    for (const DrawVertex& v : command.vertices) {
+        const bool onCorner =
+            (v.position.x == x0 || v.position.x == x1) && (v.position.y == y0 || v.position.y == y1);
+        if (!onCorner) return 0;  // turned
+    }
+    const Sprite& sprite = *command.texture.sprite;
+    if (u1 <= u0 || v1 <= v0 || sprite.width <= 0 || sprite.height <= 0) return 0;
+    const float across = (x1 - x0) * pixelsPerUnit / (static_cast<float>(sprite.width) * (u1 - u0));
+    const float down = (y1 - y0) * pixelsPerUnit / (static_cast<float>(sprite.height) * (v1 - v0));
+    return std::min(across, down);
+}
+
+}  // namespace
+
+bool IsTexelForTexel(float drawnPixels, int texels) {
+    return std::fabs(drawnPixels - static_cast<float>(texels)) < 1;
+}
+
+namespace {
+
 bool SameColor(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -203,6 +238,16 @@ std::optional<RectCopy> AsRect(const std::vector<SDL_Vertex>& vertices, const in
     rect.from = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
                  static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
     rect.to = {std::min(pa.x, pc.x), std::min(pa.y, pc.y), std::fabs(pc.x - pa.x), std::fabs(pc.y - pa.y)};
+    // Within a pixel of the texels' own size, a picture is drawn at that size, centred where it was: a
+    // stretch by less than a pixel shows nothing and costs SDL's slowest copies.
+    if (IsTexelForTexel(rect.to.w, rect.from.w)) {
+        rect.to.x += (rect.to.w - static_cast<float>(rect.from.w)) / 2;
+        rect.to.w = static_cast<float>(rect.from.w);
+    }
+    if (IsTexelForTexel(rect.to.h, rect.from.h)) {
+        rect.to.y += (rect.to.h - static_cast<float>(rect.from.h)) / 2;
+        rect.to.h = static_cast<float>(rect.from.h);
+    }
     int flip = SDL_FLIP_NONE;
     if ((c.tex_coord.x - a.tex_coord.x) * (pc.x - pa.x) < 0) flip |= SDL_FLIP_HORIZONTAL;
     if ((c.tex_coord.y - a.tex_coord.y) * (pc.y - pa.y) < 0) flip |= SDL_FLIP_VERTICAL;
@@ -215,7 +260,20 @@ std::optional<RectCopy> AsRect(const std::vector<SDL_Vertex>& vertices, const in
 
 // A texture of a straight-alpha RGBA32 surface, filtered linearly.
 SDL_Texture* UploadRgba(SDL_Renderer* renderer, SDL_Surface* rgba) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
+    SDL_RendererInfo info{};
+    SDL_Texture* texture = nullptr;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        // Streaming, so a turned picture can be drawn from its texels (sdl_turned_picture.h); in software
+        // a streaming texture is the same one surface, locked in place.
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rgba->w,
+                                    rgba->h);
+        SDL_Surface* argb = texture ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (!argb || SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+            if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
+        }
+        if (argb) SDL_FreeSurface(argb);
+    }
+    if (!texture) texture = SDL_CreateTextureFromSurface(renderer, rgba);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -634,7 +692,18 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
     std::size_t bytesInFlight = 0;
     const float screenPixelsPerUnit =
         FieldView::Fit(screen_, list.halfHeight, list.layoutAspect).pixelsPerUnit;
-    auto scaleOf = [&](const Sprite& sprite) { return screenPixelsPerUnit / sprite.pixelsPerUnit; };
+    // A picture decodes at the largest size this frame draws it upright (a canvas often draws its pictures
+    // a little larger than the field's density), so it is copied texel for texel; never below the field's
+    // density, never above its baked size (Finished).
+    std::map<std::string, float, std::less<>> drawnScale;
+    for (const DrawCommand& command : list.commands) {
+        if (!command.texture.sprite) continue;
+        float& scale = drawnScale[command.texture.sprite->file.native()];
+        scale = std::max(scale, UprightScale(command, screenPixelsPerUnit));
+    }
+    auto scaleOf = [&](const Sprite& sprite) {
+        return std::max(screenPixelsPerUnit / sprite.pixelsPerUnit, drawnScale[sprite.file.native()]);
+    };
     auto bytesOf = [&](const Sprite& sprite) {
         const double scale = std::min(1.0, static_cast<double>(scaleOf(sprite)));
         return static_cast<std::size_t>(4.0 * sprite.width * sprite.height * scale * scale);
@@ -782,6 +851,7 @@ void SdlBackend::DrawSoftware(SDL_Texture* texture, const std::vector<int>& indi
     std::size_t i = 0;
     for (; i + 6 <= indices.size(); i += 6) {
         const auto rect = AsRect(vertices_, &indices[i], textureW, textureH);
+        if (!rect && texture && DrawTurned(texture, &indices[i])) continue;
         if (!rect) {
             pending_.insert(pending_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
                             indices.begin() + static_cast<std::ptrdiff_t>(i + 6));
@@ -808,6 +878,21 @@ void SdlBackend::DrawSoftware(SDL_Texture* texture, const std::vector<int>& indi
     }
     pending_.insert(pending_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i), indices.end());
     DrawTriangles(texture, pending_.data(), pending_.size());
+}
+
+bool SdlBackend::DrawTurned(SDL_Texture* texture, const int* tri) {
+    SDL_Surface* target = SDL_GetRenderTarget(renderer_) ? nullptr : SDL_GetWindowSurface(window_);
+    const auto picture =
+        target ? AsTurnedPicture(texture, vertices_.data(), static_cast<int>(vertices_.size()), tri)
+               : std::nullopt;
+    if (!picture) return false;
+    // What is queued lands first: the turned picture is drawn over it, straight into the pixels.
+    DrawTriangles(texture, pending_.data(), pending_.size());
+    pending_.clear();
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, target->w, target->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    return DrawTurnedPicture(*picture, texture, target, clip);
 }
 
 SDL_Texture* SdlBackend::Upload(const PixelImage& image) {

@@ -151,6 +151,9 @@ private:
     bool CutsExactly(const DrawCommand& command, float pixelsPerUnit) const;
     // Decodes every sprite of `list` that has no texture yet, several files at a time, and uploads them.
     void LoadNewSprites(const DrawList& list);
+    // One turned rectangle of a picture (the two triangles at `tri`) drawn by DrawTurnedPicture; false if
+    // it is not one, for DrawTriangles.
+    bool DrawTurned(SDL_Texture* texture, const int* tri);
     void DrawTriangles(SDL_Texture* texture, const int* indices, std::size_t count);
     void DrawSoftware(SDL_Texture* texture, const std::vector<int>& indices);
     SDL_Texture* TextureFor(const TextureRef& ref);

@@ -116,9 +116,7 @@ bool SdlBackend::CutsExactly(const DrawCommand& command, float pixelsPerUnit) co
         if (cached == spriteTextures_.end() || !cached->second.texture) return false;
         SDL_QueryTexture(cached->second.texture, nullptr, nullptr, &w, &h);
     }
-    // Texel for texel is SDL's own test: the drawn size in whole pixels (cut off as SDL cuts it, from the
-    // screen positions the draw uses) is the texture's. A picture resampled to within a pixel of its size
-    // is still stretched, and a cut one samples differently.
+    // The screen positions the draw uses (DrawCommands), so the test is the one the draw makes.
     const float centreX = screen_.x / 2, centreY = screen_.y / 2;
     float left = centreX + command.vertices[0].position.x * pixelsPerUnit, right = left;
     float top = centreY - command.vertices[0].position.y * pixelsPerUnit, bottom = top;
@@ -129,7 +127,7 @@ bool SdlBackend::CutsExactly(const DrawCommand& command, float pixelsPerUnit) co
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
-    return static_cast<int>(right - left) == w && static_cast<int>(bottom - top) == h;
+    return IsTexelForTexel(right - left, w) && IsTexelForTexel(bottom - top, h);
 }
 
 SDL_Rect SdlBackend::GrowOverStretched(SDL_Rect area, const DrawList& list, std::size_t from,

@@ -13,6 +13,10 @@
 
 namespace platform {
 
+// True if a picture `texels` wide drawn `drawnPixels` wide is copied texel for texel (the software
+// renderer draws it at its own size).
+bool IsTexelForTexel(float drawnPixels, int texels);
+
 struct SdlBackend::RedrawPlan {
     bool partial = false;         // false: clear and draw everything
     std::vector<SDL_Rect> areas;  // what a partial redraw draws; the rest of the screen keeps the last frame

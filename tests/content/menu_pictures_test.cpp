@@ -1,5 +1,6 @@
 // Every built mini-game shows its picture on the menu, from the baked assets: beside its caption on its
-// sub-level button, or above the caption on the card of a one-game category, on 16:9 and on a tablet.
+// sub-level button, or above the caption on the card of a one-game category, on 16:9 and on a tablet;
+// the picture greys with its button while the menu's buttons wait after a change.
 #include "content/menu_pictures.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include "GameManager.h"
 #include "Scripts/built_games.h"
 #include "Scripts/game_fixture.h"
+#include "platform/button.h"
+#include "platform/draw_list.h"
 #include "platform/image.h"
 #include "platform/text.h"
 
@@ -102,6 +105,39 @@ TEST_P(MenuPictures, EveryGameShowsItsPictureBesideItsCaption) {
         for (const std::string& line : engine().GetLog().Lines()) {
             EXPECT_FALSE(game_testing::IsResourceComplaint(line)) << line;
         }
+    }
+}
+
+// The tint an image is drawn with.
+platform::Color DrawnTint(const platform::Image& image) {
+    platform::DrawList list;
+    image.AppendTo(list);
+    if (list.commands.empty() || list.commands.back().vertices.empty()) return {};
+    return list.commands.back().vertices.front().color;
+}
+
+TEST_P(MenuPictures, APictureGreysWithItsButtonWhileTheMenusButtonsWaitAfterAChange) {
+    Open(kMenuScene);
+    StepSeconds(0.1);
+    TapAndSettle("Main Screen/Play");
+    struct Case {
+        const char* tap;     // the control that changes the panel
+        const char* button;  // a pictured button on the panel it opens
+    };
+    for (const Case& c : {Case{"Level Panel/LETTERS", "Sub Level Panel/Game 2"},
+                          Case{"Sub Level Panel/Back", "Level Panel/PUZZLE"}}) {
+        SCOPED_TRACE(c.button);
+        Tap(c.tap);
+        StepSeconds(0.3);
+        const auto& button = Get<platform::Button>(c.button);
+        const auto& card = Get<platform::Image>(c.button);
+        const auto& picture = Get<platform::Image>(std::string(c.button) + "/Picture");
+        ASSERT_FALSE(button.interactable) << "the menu's buttons wait 0.8 s after a change";
+        EXPECT_EQ(DrawnTint(picture), DrawnTint(card));
+        EXPECT_EQ(DrawnTint(picture), picture.color * platform::Button::kDisabledTint);
+        StepSeconds(0.6);
+        ASSERT_TRUE(button.interactable);
+        EXPECT_EQ(DrawnTint(picture), picture.color);
     }
 }
 

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "Puzzle_1/PuzzleInfos.h"
+#include "Puzzle_1/PuzzlePiece.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
+#include "platform/sprite_renderer.h"
 #include "platform/template.h"
 
 namespace platform {
@@ -31,6 +33,10 @@ public:
     int fixedCount = 0;
     platform::Animator* anim = nullptr;  // triggers "finished" and "reset"
     PuzzleCallback* callback = nullptr;
+    // Where loose pieces are laid down whole (world units); the scene keeps it clear of the HUD. By
+    // default the box a dragged piece stays in.
+    platform::WorldRect looseArea{{-PuzzlePiece::kBoundX, PuzzlePiece::kBoundBottom},
+                                  {PuzzlePiece::kBoundX, PuzzlePiece::kBoundTop}};
 
     static constexpr float kFirstPieceDelay = 0.25f;
     static constexpr float kPieceInterval = 0.5f;

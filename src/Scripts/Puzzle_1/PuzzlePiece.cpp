@@ -1,5 +1,7 @@
 #include "Puzzle_1/PuzzlePiece.h"
 
+#include <algorithm>
+
 #include "Puzzle_1/PuzzleObject.h"
 #include "Util/Draggable.h"
 #include "Util/DropTarget.h"
@@ -14,11 +16,20 @@
 
 namespace {
 
-// The press area covers the picture, wherever its pivot (the spot) lies in it.
-platform::AreaShape PictureBox(const platform::Sprite& sprite) {
+// The picture's middle seen from its pivot (the spot), in the piece's own units.
+platform::Vec2 PictureMiddle(const platform::Sprite& sprite) {
     const platform::Vec2 size = sprite.SizeInUnits();
-    return platform::AreaShape::Box(size,
-                                    {(0.5f - sprite.pivot.x) * size.x, (0.5f - sprite.pivot.y) * size.y});
+    return {(0.5f - sprite.pivot.x) * size.x, (0.5f - sprite.pivot.y) * size.y};
+}
+
+// The press area covers the picture, wherever its pivot lies in it.
+platform::AreaShape PictureBox(const platform::Sprite& sprite) {
+    return platform::AreaShape::Box(sprite.SizeInUnits(), PictureMiddle(sprite));
+}
+
+// How far a span must move to lie inside the area's span: not at all if it does, else the least.
+float IntoRange(float min, float max, float areaMin, float areaMax) {
+    return std::max(0.0f, areaMin - min) - std::max(0.0f, max - areaMax);
 }
 
 }  // namespace
@@ -55,6 +66,7 @@ void PuzzlePiece::Init(PuzzleObject& puzzleObj, const platform::Sprite* sprite,
     SetTouchEnabled(true);
 
     const float z = piece.Position().z;
+    piece.SetLocalScale({1, 1, 1});
     if (startMatched) {
         piece.SetLocalPosition({finalPos[0], finalPos[1], z});
         matched = true;
@@ -63,12 +75,23 @@ void PuzzlePiece::Init(PuzzleObject& puzzleObj, const platform::Sprite* sprite,
         animator->SetTrigger("dead");
         pressArea->SetEnabled(false);
     } else {
-        piece.SetLocalPosition({initialPos[0], initialPos[1], z});
+        PutDown(initialPos, z);
         renderer->sortingOrder = kLooseOrder;
         audioSource->PlayOneShot(entryAudio);
         animator->SetTrigger("enter");
     }
-    piece.SetLocalScale({1, 1, 1});
+}
+
+void PuzzlePiece::PutDown(std::array<float, 2> place, float z) {
+    platform::SceneObject& piece = Object();
+    const auto* renderer = piece.GetComponent<platform::SpriteRenderer>();
+    const platform::Vec2 middle = renderer->sprite ? PictureMiddle(*renderer->sprite) : platform::Vec2{};
+    piece.SetLocalPosition({place[0] - middle.x, place[1] - middle.y, z});
+    const platform::WorldRect bounds = renderer->WorldBounds();
+    const platform::WorldRect& area = puzzle->looseArea;
+    const platform::Vec3 shift{IntoRange(bounds.min.x, bounds.max.x, area.min.x, area.max.x),
+                               IntoRange(bounds.min.y, bounds.max.y, area.min.y, area.max.y), 0};
+    piece.SetPosition(piece.Position() + shift);
 }
 
 void PuzzlePiece::SetTouchEnabled(bool enabled) {

@@ -43,7 +43,9 @@ public:
     static constexpr int kHeldOrder = 4;
 
     // Shows `sprite`, sets the spot and puts the piece in place (`startMatched`) or, loose, at `initialPos`
-    // with its entry sound. The board is the piece's parent; positions are local to it.
+    // with its entry sound. The board is the piece's parent; positions are local to it. A loose piece lies
+    // with its picture's middle at `initialPos` (the picture hangs from its spot, not from its middle),
+    // moved the least that keeps the whole picture inside the board's loose area.
     void Init(PuzzleObject& puzzleObj, const platform::Sprite* sprite, std::array<float, 2> initialPos,
               std::array<float, 2> finalPos, bool startMatched);
     void SetTouchEnabled(bool enabled);
@@ -51,6 +53,7 @@ public:
     void Inspect(platform::Inspector& inspector) const override;
 
 private:
+    void PutDown(std::array<float, 2> place, float z);
     // The drag of a loose piece, each frame: snaps it in once it is near enough.
     void TestSnap();
     void SnapIn();

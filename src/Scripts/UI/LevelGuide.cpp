@@ -4,6 +4,7 @@
 #include "platform/animator.h"
 #include "platform/clip_animation.h"
 #include "platform/component_fields.h"
+#include "platform/engine.h"
 #include "platform/scene_object.h"
 
 void LevelGuide::Start() {
@@ -19,6 +20,7 @@ void LevelGuide::ShowLevelGuide() {
 }
 
 void LevelGuide::HideLevelGuide() {
+    cutByPause_ = false;
     _animator->SetTrigger("hide");
     _letterGuideAnim->Stop();
     if (_speaker != nullptr) _speaker->Hush();
@@ -27,6 +29,23 @@ void LevelGuide::HideLevelGuide() {
 
 void LevelGuide::SayLine() {
     if (_speaker != nullptr) _speaker->Say(line);
+}
+
+void LevelGuide::Pause() {
+    if (_speaker == nullptr || !_speaker->IsSpeaking()) return;
+    _speaker->Hush();
+    cutByPause_ = true;
+}
+
+void LevelGuide::Resume() {
+    if (!cutByPause_) return;
+    cutByPause_ = false;
+    StartRoutine(SayAgain());
+}
+
+platform::Routine LevelGuide::SayAgain() {
+    co_await platform::NextFrame{};
+    if (!GetEngine().Scenes().HasPendingLoad()) SayLine();
 }
 
 platform::Routine LevelGuide::DeactivatePanel() {
@@ -41,4 +60,5 @@ void LevelGuide::Inspect(platform::Inspector& inspector) const {
     inspector.Field("_letterGuideAnim", _letterGuideAnim);
     inspector.Field("line", line.Text());
     inspector.Field("_speaker", _speaker);
+    inspector.Field("cutByPause", cutByPause_);
 }

@@ -1,5 +1,7 @@
 // LevelGuide: the guide panel shown when a level opens, with its looping hand demonstration. Its line is
-// spoken when it shows and again when the child taps the demonstration.
+// spoken when it shows and again when the child taps the demonstration. Pausing the level stops the line;
+// a line the pause cut short is said again from its start when the pause panel closes back onto the guide
+// (a child who paused mid-sentence missed the instruction), while one already said stays said.
 #pragma once
 
 #include "platform/component.h"
@@ -32,9 +34,19 @@ public:
     // Says the line again (a tap on the demonstration).
     void SayLine();
     platform::Routine DeactivatePanel();
+    // The level pauses: the line stops.
+    void Pause();
+    // The level goes on: a line the pause cut short is said again, a frame later, unless the level is
+    // being left by then (Menu and a confirmed restart resume on their way out).
+    void Resume();
 
     void Inspect(platform::Inspector& inspector) const override;
 
 protected:
     void Start() override;
+
+private:
+    platform::Routine SayAgain();
+
+    bool cutByPause_ = false;
 };

@@ -70,13 +70,16 @@ void Level_UI_Controller::OnGuideFinished() {
 }
 
 void Level_UI_Controller::Pause() {
+    // The level falls quiet: the music fades out and the guide stops talking.
     _soundManager->EndSound();
+    if (LevelGuide* guide = _gamePanelManager->_levelGuide) guide->Pause();
     GetEngine().Time().SetTimeScale(0);
     _gamePanelManager->ShowPaused();
 }
 
 void Level_UI_Controller::Resume() {
     _soundManager->StartSound();
+    if (LevelGuide* guide = _gamePanelManager->_levelGuide) guide->Resume();
     GetEngine().Time().SetTimeScale(1);
     _gamePanelManager->HidePaused();
     Utils::DisableAllButtons(*this, allBtns, kButtonsAfterChange);

@@ -76,12 +76,17 @@ TEST_F(Jigsaw, LoosePiecesArriveInIndexOrderHalfASecondApartAfterTheFixedOnes) {
     EXPECT_EQ(Piece(1)->animator->TriggerLog().back(), "enter");
     ASSERT_EQ(Piece(1)->audioSource->PlayLog().size(), 1u);
     EXPECT_EQ(Piece(1)->audioSource->PlayLog().back().clip, "entry");
-    const auto& initial = PuzzleInfos::puzzles[0].initialPos[1];
-    EXPECT_FLOAT_EQ(Piece(1)->Object().LocalPosition().x, initial[0]);
-    EXPECT_FLOAT_EQ(Piece(1)->Object().LocalPosition().y, initial[1]);
     StepSeconds(0.5);
     ASSERT_NE(Piece(3), nullptr);
     EXPECT_EQ(SpriteName(Piece(3)->Object()), "Sprites/puzzles/Puzzle2_3_SpriteSheet/4");
+    // Once popped in, the picture's middle lies at the table's place (this one fits there whole;
+    // LoosePiecesTest covers the others).
+    StepSeconds(0.4);
+    const auto& initial = PuzzleInfos::puzzles[0].initialPos[3];
+    const Vec2 middle = Piece(3)->Object().GetComponent<platform::SpriteRenderer>()->WorldBounds().Center();
+    const Vec2 place = board().Object().TransformPoint({initial[0], initial[1], 0}).XY();
+    EXPECT_NEAR(middle.x, place.x, 1e-4);
+    EXPECT_NEAR(middle.y, place.y, 1e-4);
 }
 
 // ---- the snap

@@ -1,11 +1,12 @@
 // The guide's spoken line, through the real scenes and the audio play log: said once when the guide
 // opens and again on a tap of its demonstration, never while the sound is off, never over the game's own
-// narration.
+// narration, never while the level is paused.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "UI/LevelGuide.h"
+#include "UI/Level_UI_Controller.h"
 #include "UI/Speaker.h"
 #include "Util/AudioUtils.h"
 #include "built_games.h"
@@ -136,6 +137,60 @@ TEST_F(SpokenGuide, StopsWhenTheGamesNarrationStartsOrTheGameBegins) {
         EXPECT_FALSE(GuideSpeaker().IsSpeaking());
         StepSeconds(3);
         EXPECT_EQ(Voice().size(), 1u) << "said again";
+    }
+}
+
+// The guide's dimming keeps the pause control from a tap while the guide is up; the level is paused
+// through its manager, as any other way of pausing it would.
+Level_UI_Controller& Manager(platform::Engine& engine) {
+    for (platform::SceneObject* object : engine.Objects()) {
+        if (auto* manager = object->GetComponent<Level_UI_Controller>()) return *manager;
+    }
+    throw std::runtime_error("no level manager");
+}
+
+TEST_F(SpokenGuide, APauseStopsTheLineAndACutLineIsSaidAgainWhenThePauseEnds) {
+    OpenGuide(kJigsaw);
+    AudioSource& voice = Get<AudioSource>("Guide Panel");
+    ASSERT_TRUE(voice.IsPlaying());
+    Manager(engine()).Pause();
+    Step();
+    ASSERT_EQ(engine().Time().TimeScale(), 0.0f);
+    EXPECT_FALSE(voice.IsPlaying());
+    EXPECT_FALSE(GuideSpeaker().IsSpeaking());
+    StepSeconds(4);
+    EXPECT_EQ(Voice().size(), 1u) << "spoke while paused";
+
+    const double resumedAt = engine().Audio().AudioClock();
+    Tap("Pause Panel/Resume");
+    ASSERT_EQ(engine().Time().TimeScale(), 1.0f);
+    Step();
+    UntilSaid();
+    const std::vector<AudioSource::PlayRecord> after(Voice().begin() + 1, Voice().end());
+    EXPECT_EQ(TimesSaid(after, Guide().line), 1) << "the cut line, said again whole from its start";
+    EXPECT_EQ(after.size(), Guide().line.count);
+    EXPECT_GE(after.front().start, resumedAt);
+}
+
+TEST_F(SpokenGuide, AfterAPauseALineAlreadySaidOrALevelBeingLeftStaysQuiet) {
+    struct Case {
+        const char* what;
+        bool saidBefore;    // the line ends before the pause
+        const char* leave;  // the pause panel's control that ends the pause
+    };
+    for (const Case& c : {Case{"said, then resumed", true, "Pause Panel/Resume"},
+                          Case{"cut, then the menu", false, "Pause Panel/Menu"}}) {
+        SCOPED_TRACE(c.what);
+        OpenGuide(kJigsaw);
+        if (c.saidBefore) UntilSaid();
+        const std::size_t plays = Voice().size();
+        Manager(engine()).Pause();
+        StepSeconds(0.5);
+        Tap(c.leave);
+        for (int frame = 0; frame < 120 && engine().Scenes().ActiveIndex() == kJigsaw.scene; ++frame) {
+            EXPECT_EQ(Voice().size(), plays);
+            Step();
+        }
     }
 }
 

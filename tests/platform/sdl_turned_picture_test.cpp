@@ -1,0 +1,157 @@
+// A turned picture drawn straight into the software renderer's pixels looks as SDL's own triangles draw it,
+// and a clipped draw gives the same pixels as a whole one inside the clip (the partial redraw cuts it).
+#include "platform/sdl_turned_picture.h"
+
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+namespace {
+
+using platform::AsTurnedPicture;
+using platform::DrawTurnedPicture;
+
+constexpr int kSize = 200;
+
+struct Canvas {
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(surface.get()),
+                                                                    SDL_DestroyRenderer};
+    Uint32 At(int x, int y) const {
+        return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF;
+    }
+};
+
+// A 32 × 24 picture, a smooth blend of colours, with a transparent border.
+SDL_Texture* Picture(SDL_Renderer* renderer) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 32, 24);
+    std::vector<Uint32> pixels(32 * 24);
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const bool border = x < 2 || y < 2 || x >= 30 || y >= 22;
+            pixels[static_cast<std::size_t>(y * 32 + x)] =
+                border ? 0 : 0xFF000080 | static_cast<Uint32>(x * 8) << 16 | static_cast<Uint32>(y * 10) << 8;
+        }
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), 32 * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+// The picture's quad turned by `degrees` about (100, 100), `scale` screen pixels a texel.
+std::vector<SDL_Vertex> Quad(float degrees, float scale, SDL_Color color) {
+    const float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
+    const float hw = 16 * scale, hh = 12 * scale;
+    const float xs[] = {-hw, hw, hw, -hw}, ys[] = {-hh, -hh, hh, hh}, us[] = {0, 1, 1, 0},
+                vs[] = {0, 0, 1, 1};
+    std::vector<SDL_Vertex> quad;
+    for (int k = 0; k < 4; ++k)
+        quad.push_back({{100 + xs[k] * c - ys[k] * s, 100 + xs[k] * s + ys[k] * c}, color, {us[k], vs[k]}});
+    return quad;
+}
+
+constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+
+struct Turn {
+    float degrees, scale;
+    SDL_Color color;
+};
+
+class TurnedPictureTest : public testing::TestWithParam<Turn> {
+protected:
+    void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+TEST_P(TurnedPictureTest, LooksAsSdlTrianglesDrawIt) {
+    Canvas ours, sdl;
+    for (Canvas* canvas : {&ours, &sdl}) {
+        SDL_SetRenderDrawColor(canvas->renderer.get(), 30, 60, 90, 255);
+        SDL_RenderClear(canvas->renderer.get());
+        SDL_RenderFlush(canvas->renderer.get());
+    }
+    const std::vector<SDL_Vertex> quad = Quad(GetParam().degrees, GetParam().scale, GetParam().color);
+    SDL_Texture* oursTexture = Picture(ours.renderer.get());
+    const auto picture = AsTurnedPicture(oursTexture, quad.data(), 4, kTriangles);
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(DrawTurnedPicture(*picture, oursTexture, ours.surface.get(), {0, 0, kSize, kSize}));
+    SDL_Texture* sdlTexture = Picture(sdl.renderer.get());
+    SDL_RenderGeometry(sdl.renderer.get(), sdlTexture, quad.data(), 4, kTriangles, 6);
+    SDL_RenderFlush(sdl.renderer.get());
+
+    // Inside, the same texels blended the same way (each channel within 2), but for a few where the two
+    // round a texel's edge differently; far apart only at a few edge pixels, where they round coverage.
+    int covered = 0, differing = 0, far = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Uint32 a = ours.At(x, y), b = sdl.At(x, y);
+            if (a != 0x1E3C5A || b != 0x1E3C5A) ++covered;
+            int worst = 0;
+            for (int shift : {0, 8, 16}) {
+                worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                 static_cast<int>((b >> shift) & 0xFF)));
+            }
+            differing += worst > 2;
+            far += worst > 96;
+        }
+    }
+    ASSERT_GT(covered, 100);
+    EXPECT_LT(differing, covered / 8) << "of " << covered;
+    EXPECT_LT(far, covered / 40) << "of " << covered;
+}
+
+TEST_P(TurnedPictureTest, AClippedDrawGivesTheWholeDrawsPixels) {
+    Canvas whole, cut;
+    const std::vector<SDL_Vertex> quad = Quad(GetParam().degrees, GetParam().scale, GetParam().color);
+    SDL_Texture* wholeTexture = Picture(whole.renderer.get());
+    SDL_Texture* cutTexture = Picture(cut.renderer.get());
+    const SDL_Rect clip{83, 71, 37, 53};
+    ASSERT_TRUE(DrawTurnedPicture(*AsTurnedPicture(wholeTexture, quad.data(), 4, kTriangles), wholeTexture,
+                                  whole.surface.get(), {0, 0, kSize, kSize}));
+    ASSERT_TRUE(DrawTurnedPicture(*AsTurnedPicture(cutTexture, quad.data(), 4, kTriangles), cutTexture,
+                                  cut.surface.get(), clip));
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+            ASSERT_EQ(cut.At(x, y), inside ? whole.At(x, y) : 0u) << x << ", " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, TurnedPictureTest,
+                         testing::Values(Turn{7, 3, {255, 255, 255, 255}},       // a swaying balloon
+                                         Turn{-33, 2.4f, {255, 255, 255, 255}},  // shrunk, the other way
+                                         Turn{120, 4, {255, 200, 120, 160}},     // tinted, faded, far round
+                                         Turn{0.5f, 5.5f, {255, 255, 255, 255}}));
+
+TEST(TurnedPicture, OnlyOneTurnedRectangleOfAStreamingPictureIsTaken) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    {
+        Canvas canvas;
+        SDL_Texture* streaming = Picture(canvas.renderer.get());
+        SDL_Texture* still = SDL_CreateTexture(canvas.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STATIC, 32, 24);
+        std::vector<SDL_Vertex> quad = Quad(20, 3, {255, 255, 255, 255});
+        EXPECT_TRUE(AsTurnedPicture(streaming, quad.data(), 4, kTriangles));
+        EXPECT_FALSE(AsTurnedPicture(still, quad.data(), 4, kTriangles));  // its texels cannot be read
+        std::vector<SDL_Vertex> twoColours = quad;
+        twoColours[2].color = {255, 0, 0, 255};
+        EXPECT_FALSE(AsTurnedPicture(streaming, twoColours.data(), 4, kTriangles));
+        std::vector<SDL_Vertex> bent = quad;
+        bent[2].position.x += 9;  // no longer a parallelogram
+        EXPECT_FALSE(AsTurnedPicture(streaming, bent.data(), 4, kTriangles));
+        const int fan[] = {0, 1, 2, 2, 3, 0};  // not the two triangles of one quad
+        EXPECT_FALSE(AsTurnedPicture(streaming, quad.data(), 4, fan));
+        const int outside[] = {0, 1, 2, 0, 2, 7};
+        EXPECT_FALSE(AsTurnedPicture(streaming, quad.data(), 4, outside));
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
