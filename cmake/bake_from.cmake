@@ -4,6 +4,7 @@
 # names (bake, assets, icons), so the rest of the tree does not know the difference.
 set(PLAYROOM_BAKE_BUILD ${CMAKE_SOURCE_DIR}/build/${PLAYROOM_BAKE_FROM})
 set(PLAYROOM_ASSETS_DIR ${PLAYROOM_BAKE_BUILD}/assets)
+set(PLAYROOM_BAKE_CHECKS_DIR ${PLAYROOM_BAKE_BUILD}/bake_checks)
 set(PLAYROOM_ICONS_DIR ${PLAYROOM_BAKE_BUILD}/icons)
 
 add_executable(bake IMPORTED)

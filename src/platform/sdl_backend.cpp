@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -155,31 +154,6 @@ struct RectCopy {
     SDL_RendererFlip flip;
     SDL_Color color;
 };
-
-// The scale, against its baked size, at which `command` draws its sprite: the smaller of its two axes';
-// 0 unless it is one upright quad.
-float UprightScale(const DrawCommand& command, float pixelsPerUnit) {
-    if (command.vertices.size() != 4 || !command.texture.sprite) return 0;
-    const DrawVertex& first = command.vertices.front();
-    float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
-    float u0 = first.uv.x, u1 = u0, v0 = first.uv.y, v1 = v0;
-    for (const DrawVertex& v : command.vertices) {
-        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
-        u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x);
-        v0 = std::min(v0, v.uv.y), v1 = std::max(v1, v.uv.y);
-    }
-    for (const DrawVertex& v : command.vertices) {
-        const bool onCorner =
-            (v.position.x == x0 || v.position.x == x1) && (v.position.y == y0 || v.position.y == y1);
-        if (!onCorner) return 0;  // turned
-    }
-    const Sprite& sprite = *command.texture.sprite;
-    if (u1 <= u0 || v1 <= v0 || sprite.width <= 0 || sprite.height <= 0) return 0;
-    const float across = (x1 - x0) * pixelsPerUnit / (static_cast<float>(sprite.width) * (u1 - u0));
-    const float down = (y1 - y0) * pixelsPerUnit / (static_cast<float>(sprite.height) * (v1 - v0));
-    return std::min(across, down);
-}
 
 }  // namespace
 
@@ -688,18 +662,7 @@ void SdlBackend::LoadNewSprites(const DrawList& list) {
     std::size_t bytesInFlight = 0;
     const float screenPixelsPerUnit =
         FieldView::Fit(screen_, list.halfHeight, list.layoutAspect).pixelsPerUnit;
-    // A picture decodes at the largest size this frame draws it upright (a canvas often draws its pictures
-    // a little larger than the field's density), so it is copied texel for texel; never below the field's
-    // density, never above its baked size (Finished).
-    std::map<std::string, float, std::less<>> drawnScale;
-    for (const DrawCommand& command : list.commands) {
-        if (!command.texture.sprite) continue;
-        float& scale = drawnScale[command.texture.sprite->file.native()];
-        scale = std::max(scale, UprightScale(command, screenPixelsPerUnit));
-    }
-    auto scaleOf = [&](const Sprite& sprite) {
-        return std::max(screenPixelsPerUnit / sprite.pixelsPerUnit, drawnScale[sprite.file.native()]);
-    };
+    auto scaleOf = [&](const Sprite& sprite) { return screenPixelsPerUnit / sprite.pixelsPerUnit; };
     auto bytesOf = [&](const Sprite& sprite) {
         const double scale = std::min(1.0, static_cast<double>(scaleOf(sprite)));
         return static_cast<std::size_t>(4.0 * sprite.width * sprite.height * scale * scale);

@@ -1,6 +1,6 @@
-// Every index.json of the baked sprites is well-formed, matches its PNG files and lists them in
-// natural name order ("2" before "10"): the platform's own order, the one the game's resource store
-// returns.
+// Every index.json of the baked sprites (the game's, and the checks' beside them) is well-formed, matches
+// its PNG files and lists them in natural name order ("2" before "10"): the platform's own order, the one
+// the game's resource store returns.
 #include <gtest/gtest.h>
 #include <set>
 
@@ -11,22 +11,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const fs::path kRoots[] = {bake_test::kSprites, bake_test::kCheckSprites};
+
 std::vector<fs::path> IndexFiles() {
     std::vector<fs::path> files;
-    for (const auto& e : fs::recursive_directory_iterator(bake_test::kSprites))
-        if (e.is_regular_file() && e.path().filename() == "index.json") files.push_back(e.path());
+    for (const fs::path& root : kRoots)
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file() && e.path().filename() == "index.json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     return files;
 }
 
 TEST(SpriteIndex, EveryFolderHasOne) {
-    ASSERT_TRUE(fs::is_directory(bake_test::kSprites)) << bake_test::kSprites;
-    for (const auto& e : fs::recursive_directory_iterator(bake_test::kSprites)) {
-        if (!e.is_directory()) continue;
-        bool hasPng = false;
-        for (const auto& f : fs::directory_iterator(e.path())) hasPng |= f.path().extension() == ".png";
-        if (hasPng) {
-            EXPECT_TRUE(fs::exists(e.path() / "index.json")) << e.path();
+    for (const fs::path& root : kRoots) {
+        ASSERT_TRUE(fs::is_directory(root)) << root;
+        for (const auto& e : fs::recursive_directory_iterator(root)) {
+            if (!e.is_directory()) continue;
+            bool hasPng = false;
+            for (const auto& f : fs::directory_iterator(e.path())) hasPng |= f.path().extension() == ".png";
+            if (hasPng) {
+                EXPECT_TRUE(fs::exists(e.path() / "index.json")) << e.path();
+            }
         }
     }
 }
@@ -35,7 +40,7 @@ TEST(SpriteIndex, IsWellFormedAndMatchesTheFiles) {
     const std::vector<fs::path> files = IndexFiles();
     ASSERT_GT(files.size(), 40u);
     for (const fs::path& file : files) {
-        const std::string where = fs::relative(file, bake_test::kSprites).string();
+        const std::string where = file.string();
         std::ifstream in(file);
         const nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
         ASSERT_TRUE(index.is_object() && index.contains("sprites") && index["sprites"].is_array()) << where;
@@ -89,11 +94,12 @@ TEST(SpriteIndex, SpritesAreAtTwiceTheDensityOfA1080LineScreen) {
     }
 }
 
-TEST(Assets, TakeAtMostSixtyMegabytes) {
+// What ships: a children's game should fit where one browser tab does.
+TEST(Assets, TakeAtMostTwentyMegabytes) {
     std::uintmax_t total = 0;
     for (const auto& e : fs::recursive_directory_iterator(fs::path(PLAYROOM_TEST_ASSETS_DIR)))
         if (e.is_regular_file()) total += e.file_size();
-    EXPECT_LE(total, 60u * 1000 * 1000);
+    EXPECT_LE(total, 20u * 1000 * 1000);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Puzzle pieces placed at their finalPos (the vocabulary's puzzle table) on the board rebuild the
 // picture exactly, pixel for pixel, the board and pieces have the names the jigsaw loads, and every piece
-// shows a good part of the animal.
+// shows a good part of the animal. The whole picture and the animal alone are baked for these checks only,
+// beside the assets (bake_test::kCheckSprites); the pieces are the game's own.
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -12,21 +13,32 @@ namespace {
 
 using vocabulary::Puzzle;
 
-class PuzzleSheet : public testing::TestWithParam<Puzzle> {};
+// A sheet's index entry by name (null if it has none), from the game's sprites or the checks' pictures.
+nlohmann::json SpriteEntry(const nlohmann::json& index, const std::string& name) {
+    for (const auto& s : index["sprites"])
+        if (s["name"] == name) return s;
+    return nlohmann::json();
+}
+
+class PuzzleSheet : public testing::TestWithParam<Puzzle> {
+protected:
+    void SetUp() override {
+        path = std::string(vocabulary::kPuzzlesPath) + std::string(GetParam().spritePath);
+        game = bake_test::ReadIndex(path);
+        checks = bake_test::ReadIndex(path, bake_test::kCheckSprites);
+        ASSERT_TRUE(game.is_object()) << path;
+        ASSERT_TRUE(checks.is_object()) << path << " has no pictures for the checks";
+    }
+
+    std::string path;
+    nlohmann::json game, checks;
+};
 
 TEST_P(PuzzleSheet, PiecesAtTheirSpotsRebuildThePicture) {
-    const std::string path = std::string(vocabulary::kPuzzlesPath) + std::string(GetParam().spritePath);
-    const nlohmann::json index = bake_test::ReadIndex(path);
-    ASSERT_TRUE(index.is_object()) << path;
-    auto entry = [&](const std::string& name) {
-        for (const auto& s : index["sprites"])
-            if (s["name"] == name) return s;
-        return nlohmann::json();
-    };
-    const nlohmann::json pictureEntry = entry("picture"), baseEntry = entry("base");
+    const nlohmann::json pictureEntry = SpriteEntry(checks, "picture"), baseEntry = SpriteEntry(game, "base");
     ASSERT_FALSE(pictureEntry.is_null()) << path;
     ASSERT_FALSE(baseEntry.is_null()) << path;
-    const bake_test::Pixels picture = bake_test::ReadPng(bake_test::kSprites / path / "picture.png");
+    const bake_test::Pixels picture = bake_test::ReadPng(bake_test::kCheckSprites / path / "picture.png");
     ASSERT_GT(picture.width, 0);
     const double ppu = pictureEntry["ppu"];
     // The board stands at the board's origin with its pivot there; so does the picture, same centre.
@@ -38,7 +50,7 @@ TEST_P(PuzzleSheet, PiecesAtTheirSpotsRebuildThePicture) {
     std::vector<int> cover(static_cast<std::size_t>(picture.width) * picture.height, 0);
     for (int k = 0; k < GetParam().piecesCount; ++k) {
         const std::string name = std::to_string(k + 1);
-        const nlohmann::json e = entry(name);
+        const nlohmann::json e = SpriteEntry(game, name);
         ASSERT_FALSE(e.is_null()) << path << " lacks piece " << name;
         const bake_test::Pixels piece = bake_test::ReadPng(bake_test::kSprites / path / (name + ".png"));
         EXPECT_EQ(e["ppu"].get<double>(), ppu);
@@ -81,19 +93,11 @@ TEST_P(PuzzleSheet, PiecesAtTheirSpotsRebuildThePicture) {
 constexpr double kLeastAnimalShare = 0.2;
 
 TEST_P(PuzzleSheet, EveryPieceShowsAPartOfTheAnimal) {
-    const std::string path = std::string(vocabulary::kPuzzlesPath) + std::string(GetParam().spritePath);
-    const nlohmann::json index = bake_test::ReadIndex(path);
-    ASSERT_TRUE(index.is_object()) << path;
-    auto entry = [&](const std::string& name) {
-        for (const auto& s : index["sprites"])
-            if (s["name"] == name) return s;
-        return nlohmann::json();
-    };
-    const nlohmann::json animalEntry = entry("animal");
+    const nlohmann::json animalEntry = SpriteEntry(checks, "animal");
     ASSERT_FALSE(animalEntry.is_null()) << path;
-    const bake_test::Pixels animal = bake_test::ReadPng(bake_test::kSprites / path / "animal.png");
+    const bake_test::Pixels animal = bake_test::ReadPng(bake_test::kCheckSprites / path / "animal.png");
     ASSERT_GT(animal.width, 0);
-    const bake_test::Pixels picture = bake_test::ReadPng(bake_test::kSprites / path / "picture.png");
+    const bake_test::Pixels picture = bake_test::ReadPng(bake_test::kCheckSprites / path / "picture.png");
     ASSERT_EQ(animal.width, picture.width) << "the animal lies on the picture, pixel for pixel";
     ASSERT_EQ(animal.height, picture.height);
     const double ppu = animalEntry["ppu"];
@@ -101,7 +105,8 @@ TEST_P(PuzzleSheet, EveryPieceShowsAPartOfTheAnimal) {
     const double cy = (1.0 - animalEntry["pivot"][1].get<double>()) * animal.height;
     for (int k = 0; k < GetParam().piecesCount; ++k) {
         const std::string name = std::to_string(k + 1);
-        const nlohmann::json e = entry(name);
+        const nlohmann::json e = SpriteEntry(game, name);
+        ASSERT_FALSE(e.is_null()) << path << " lacks piece " << name;
         const bake_test::Pixels piece = bake_test::ReadPng(bake_test::kSprites / path / (name + ".png"));
         const auto spot = GetParam().finalPos[static_cast<std::size_t>(k)];
         const int x0 =

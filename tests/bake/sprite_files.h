@@ -13,19 +13,22 @@
 
 namespace bake_test {
 
+// The sprites the game loads, and beside them, never installed, the pictures only these tests read.
 inline const std::filesystem::path kSprites = std::filesystem::path(PLAYROOM_TEST_ASSETS_DIR) / "sprites";
+inline const std::filesystem::path kCheckSprites =
+    std::filesystem::path(PLAYROOM_TEST_BAKE_CHECKS_DIR) / "sprites";
 
 // The parsed index.json of a resource path (a discarded value if missing or malformed).
-inline nlohmann::json ReadIndex(const std::string& path) {
-    std::ifstream in(kSprites / path / "index.json");
+inline nlohmann::json ReadIndex(const std::string& path, const std::filesystem::path& root = kSprites) {
+    std::ifstream in(root / path / "index.json");
     if (!in) return nlohmann::json::value_t::discarded;
     return nlohmann::json::parse(in, nullptr, false);
 }
 
 // The names listed in a path's index, in index order.
-inline std::vector<std::string> Names(const std::string& path) {
+inline std::vector<std::string> Names(const std::string& path, const std::filesystem::path& root = kSprites) {
     std::vector<std::string> names;
-    const nlohmann::json index = ReadIndex(path);
+    const nlohmann::json index = ReadIndex(path, root);
     if (!index.is_object() || !index.contains("sprites")) return names;
     for (const auto& s : index["sprites"]) names.push_back(s.value("name", ""));
     return names;

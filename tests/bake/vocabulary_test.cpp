@@ -140,8 +140,14 @@ TEST(BakedVocabulary, EachPuzzleSheetHoldsItsBoardAndPieces) {
     for (const vocabulary::Puzzle& puzzle : vocabulary::kPuzzles) {
         const std::string path = std::string(vocabulary::kPuzzlesPath) + std::string(puzzle.spritePath);
         std::vector<std::string> expected = Counted(puzzle.piecesCount);
-        expected.insert(expected.end(), {"animal", "base", "picture"});
+        expected.emplace_back("base");
         EXPECT_EQ(Names(path), expected) << path;
+        // The whole picture and the animal alone, which the cut is checked against, lie beside the assets:
+        // the game's index never lists them, so it never loads them.
+        EXPECT_EQ(Names(path, bake_test::kCheckSprites), (std::vector<std::string>{"animal", "picture"}))
+            << path;
+        EXPECT_FALSE(std::filesystem::exists(bake_test::kSprites / path / "picture.png")) << path;
+        EXPECT_FALSE(std::filesystem::exists(bake_test::kSprites / path / "animal.png")) << path;
     }
 }
 

@@ -48,30 +48,35 @@ bool Check(const Entry& e, const Sprite& s, std::string& error) {
 
 }  // namespace
 
-bool BakeSprites(const std::vector<Entry>& entries, Context& ctx, const std::filesystem::path& spritesDir,
-                 int threads, std::string& error) {
+bool BakeSprites(const std::vector<Entry>& entries, Context& ctx, const SpriteFolders& folders, int threads,
+                 std::string& error) {
+    std::vector<const Entry*> baked;
+    for (const Entry& e : entries)
+        if (!folders.For(e).empty()) baked.push_back(&e);
     std::error_code ec;
-    for (const Entry& e : entries) {
-        std::filesystem::create_directories(spritesDir / e.path, ec);
+    for (const Entry* e : baked) {
+        std::filesystem::create_directories(folders.For(*e) / e->path, ec);
         if (ec) {
-            error = "cannot create " + (spritesDir / e.path).string() + ": " + ec.message();
+            error = "cannot create " + (folders.For(*e) / e->path).string() + ": " + ec.message();
             return false;
         }
     }
-    std::vector<Written> written(entries.size());
+    std::vector<Written> written(baked.size());
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     std::mutex errorMutex;
     std::string firstError;
-    std::size_t firstErrorIndex = entries.size();
+    std::size_t firstErrorIndex = baked.size();
     auto work = [&] {
         while (!failed.load()) {
             const std::size_t i = next.fetch_add(1);
-            if (i >= entries.size()) return;
-            const Entry& e = entries[i];
+            if (i >= baked.size()) return;
+            const Entry& e = *baked[i];
             const Sprite s = e.make(ctx);
             std::string err;
-            if (Check(e, s, err) && SavePng(s.image, spritesDir / e.path / (e.name + ".png"), err)) {
+            if (Check(e, s, err) &&
+                SavePng(s.image, folders.For(e) / e.path / (e.name + ".png"), err,
+                        e.reader == Reader::Game ? PngEffort::Smallest : PngEffort::Fast)) {
                 written[i] = {s.image.Width(), s.image.Height(), s.ppu, s.pivotX, s.pivotY};
                 continue;
             }
@@ -88,20 +93,23 @@ bool BakeSprites(const std::vector<Entry>& entries, Context& ctx, const std::fil
         return false;
     }
 
-    std::map<std::string, nlohmann::ordered_json> indexes;  // by path; entries already in natural order
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    // By folder; entries already in natural order. Each reader's folder has its own index, so the game's
+    // never lists a picture it is not meant to load.
+    std::map<std::filesystem::path, nlohmann::ordered_json> indexes;
+    for (std::size_t i = 0; i < baked.size(); ++i) {
+        const Entry& e = *baked[i];
         const Written& w = written[i];
         nlohmann::ordered_json item;
-        item["name"] = entries[i].name;
-        item["file"] = entries[i].name + ".png";
+        item["name"] = e.name;
+        item["file"] = e.name + ".png";
         item["width"] = w.width;
         item["height"] = w.height;
         item["ppu"] = w.ppu;
         item["pivot"] = {w.pivotX, w.pivotY};
-        indexes[entries[i].path]["sprites"].push_back(item);
+        indexes[folders.For(e) / e.path]["sprites"].push_back(item);
     }
-    for (const auto& [path, index] : indexes) {
-        const std::filesystem::path file = spritesDir / path / "index.json";
+    for (const auto& [folder, index] : indexes) {
+        const std::filesystem::path file = folder / "index.json";
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << index.dump(1) << '\n';
         if (!out) {

@@ -297,8 +297,8 @@ std::string Lower(std::string s) {
 std::vector<Entry> Catalogue() {
     std::vector<Entry> all;
     auto add = [&](std::string path, std::string name, std::string shows,
-                   std::function<Sprite(Context&)> make) {
-        all.push_back({std::move(path), std::move(name), std::move(shows), std::move(make)});
+                   std::function<Sprite(Context&)> make, Reader reader = Reader::Game) {
+        all.push_back({std::move(path), std::move(name), std::move(shows), std::move(make), reader});
     };
 
     // Letters and numbers: solid pieces, outlines, and smaller pictures for balloons and bubbles.
@@ -425,10 +425,14 @@ std::vector<Entry> Catalogue() {
         const std::string title = "a " + Lower(std::string(def.title));
         add(path, "base", "the board: frame, " + title + " faint, and the cut lines",
             [piece](Context& c) { return piece(c, -1); });
-        add(path, "picture", "the whole picture of " + title + " (what the pieces rebuild)",
-            [piece](Context& c) { return piece(c, -2); });
-        add(path, "animal", "the animal alone where it lies in the picture (each piece must show part of it)",
-            [piece](Context& c) { return piece(c, -3); });
+        // The game shows the picture only as its pieces; the whole picture and the animal alone are what
+        // the cut is checked against.
+        add(
+            path, "picture", "the whole picture of " + title + " (what the pieces rebuild)",
+            [piece](Context& c) { return piece(c, -2); }, Reader::BakeChecks);
+        add(
+            path, "animal", "the animal alone where it lies in the picture (each piece must show part of it)",
+            [piece](Context& c) { return piece(c, -3); }, Reader::BakeChecks);
         for (int k = 0; k < def.piecesCount; ++k)
             add(path, std::to_string(k + 1),
                 "piece " + std::to_string(k + 1) + " of " + title + " (pivot: its finalPos)",

@@ -28,9 +28,9 @@ void Fill(Image& img, int x, int y, int w, int h, Color c) {
 
 }  // namespace
 
-bool DrawContactSheet(const std::vector<Entry>& entries, Context& ctx,
-                      const std::filesystem::path& spritesDir, const std::filesystem::path& file,
-                      std::vector<std::filesystem::path>& written, std::string& error) {
+bool DrawContactSheet(const std::vector<Entry>& entries, Context& ctx, const SpriteFolders& folders,
+                      const std::filesystem::path& file, std::vector<std::filesystem::path>& written,
+                      std::string& error) {
     // Lay out first: the position of every header and cell, page by page.
     struct Item {
         int page, x, y;
@@ -47,6 +47,7 @@ bool DrawContactSheet(const std::vector<Entry>& entries, Context& ctx,
         y = kMargin;
     };
     for (const Entry& e : entries) {
+        if (folders.For(e).empty()) continue;
         if (e.path != current) {
             if (column > 0) y += kCellH;
             column = 0;
@@ -81,14 +82,15 @@ bool DrawContactSheet(const std::vector<Entry>& entries, Context& ctx,
                 continue;
             }
             const Entry& e = *item.entry;
+            const std::filesystem::path folder = folders.For(e) / e.path;
             for (int j = 0; j < kThumbH; j += 12)
                 for (int i = 0; i < kThumbW; i += 12)
                     Fill(sheet, item.x + 8 + i, item.y + 6 + j, std::min(12, kThumbW - i),
                          std::min(12, kThumbH - j),
                          ((i + j) / 12) % 2 ? Color{200, 210, 228, 255} : Color{214, 222, 236, 255});
-            const Image full = LoadImage(spritesDir / e.path / (e.name + ".png"));
+            const Image full = LoadImage(folder / (e.name + ".png"));
             if (full.Empty()) {
-                error = "cannot read back " + (spritesDir / e.path / (e.name + ".png")).string();
+                error = "cannot read back " + (folder / (e.name + ".png")).string();
                 return false;
             }
             const Image thumb = full.Width() > kThumbW || full.Height() > kThumbH
@@ -98,7 +100,7 @@ bool DrawContactSheet(const std::vector<Entry>& entries, Context& ctx,
                       ty = item.y + 6 + (kThumbH - thumb.Height()) / 2;
             DrawOver(sheet, thumb, tx, ty);
             // Pivot from the index: a red cross.
-            std::ifstream in(spritesDir / e.path / "index.json");
+            std::ifstream in(folder / "index.json");
             const nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
             if (index.is_object())
                 for (const auto& s : index["sprites"])
@@ -120,7 +122,7 @@ bool DrawContactSheet(const std::vector<Entry>& entries, Context& ctx,
         if (p > 0)
             out.replace_filename(file.stem().string() + "-" + std::to_string(p + 1) +
                                  file.extension().string());
-        if (!SavePng(sheet, out, error)) return false;
+        if (!SavePng(sheet, out, error, PngEffort::Fast)) return false;
         written.push_back(out);
     }
     return true;

@@ -4,12 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <numbers>
-#include <png.h>
 #include <vector>
 
 #include <SDL.h>
@@ -426,96 +423,6 @@ Image FromSdlSurface(SDL_Surface* surface) {
     Image out = FromRgba8(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
     SDL_FreeSurface(rgba);
     return out;
-}
-
-namespace {
-
-// One PNG write. libpng reports a fault by a long jump back into Encode, so everything Encode uses lives
-// here, not in Encode's own frame.
-struct PngWrite {
-    std::FILE* file = nullptr;
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    char error[256] = "";
-    int width = 0, height = 0, channels = 4;
-    const std::uint8_t* bytes = nullptr;
-};
-
-void OnPngError(png_structp png, png_const_charp message) {
-    auto* write = static_cast<PngWrite*>(png_get_error_ptr(png));
-    std::snprintf(write->error, sizeof write->error, "%s", message);
-    png_longjmp(png, 1);
-}
-
-void OnPngWarning(png_structp, png_const_charp) {}
-
-bool Encode(PngWrite& write) {
-    if (setjmp(png_jmpbuf(write.png))) return false;
-    png_init_io(write.png, write.file);
-    png_set_IHDR(write.png, write.info, static_cast<png_uint_32>(write.width),
-                 static_cast<png_uint_32>(write.height), 8,
-                 write.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // The assets ship with the game: the smallest files zlib makes are worth the bake's extra seconds.
-    png_set_compression_level(write.png, 9);
-    png_set_compression_mem_level(write.png, 9);
-    png_write_info(write.png, write.info);
-    const std::size_t rowBytes =
-        static_cast<std::size_t>(write.width) * static_cast<std::size_t>(write.channels);
-    for (int y = 0; y < write.height; ++y) {
-        png_write_row(write.png, write.bytes + rowBytes * static_cast<std::size_t>(y));
-    }
-    png_write_end(write.png, nullptr);
-    return true;
-}
-
-}  // namespace
-
-bool SavePng(const Image& img, const std::filesystem::path& file, std::string& error) {
-    const int w = std::max(1, img.Width()), h = std::max(1, img.Height());
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(w) * h * 4, 0);
-    bool opaque = !img.Empty();
-    for (int y = 0; y < img.Height(); ++y) {
-        for (int x = 0; x < img.Width(); ++x) {
-            const Rgba p = img.At(x, y);
-            std::uint8_t* out = &bytes[(static_cast<std::size_t>(y) * w + x) * 4];
-            const long a = std::lround(Clamp01(p.a) * 255.0f);
-            opaque = opaque && a == 255;
-            if (a == 0) continue;  // fully transparent pixels are always 0,0,0,0
-            const float inv = 1.0f / p.a;
-            out[0] = static_cast<std::uint8_t>(std::lround(Clamp01(p.r * inv) * 255.0f));
-            out[1] = static_cast<std::uint8_t>(std::lround(Clamp01(p.g * inv) * 255.0f));
-            out[2] = static_cast<std::uint8_t>(std::lround(Clamp01(p.b * inv) * 255.0f));
-            out[3] = static_cast<std::uint8_t>(a);
-        }
-    }
-    // An opaque picture (a background) goes without its alpha channel: a quarter less to store.
-    if (opaque) {
-        for (std::size_t i = 0; i < bytes.size() / 4; ++i) {
-            for (std::size_t c = 0; c < 3; ++c) bytes[i * 3 + c] = bytes[i * 4 + c];
-        }
-        bytes.resize(bytes.size() / 4 * 3);
-    }
-    PngWrite write;
-    write.width = w;
-    write.height = h;
-    write.channels = opaque ? 3 : 4;
-    write.bytes = bytes.data();
-    write.file = std::fopen(file.c_str(), "wb");
-    if (!write.file) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    write.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &write, OnPngError, OnPngWarning);
-    if (write.png) write.info = png_create_info_struct(write.png);
-    const bool ok = write.info && Encode(write);
-    if (write.png) png_destroy_write_struct(&write.png, write.info ? &write.info : nullptr);
-    const bool closed = std::fclose(write.file) == 0;
-    if (!ok || !closed) {
-        error = "cannot write " + file.string() + ": " + (write.info ? write.error : "out of memory");
-        return false;
-    }
-    return true;
 }
 
 Image FromRgba8(const std::uint8_t* data, int width, int height, int pitch) {

@@ -87,8 +87,13 @@ struct Box {
 };
 Box OpaqueBounds(const Image& src, float threshold = 1.0f / 512.0f);
 
-// Writes an 8-bit RGBA PNG (no time stamp, no text chunks); false with a reason on failure.
-bool SavePng(const Image& img, const std::filesystem::path& file, std::string& error);
+// How hard SavePng works at a small file: what ships gets the smallest file the bake makes, pictures
+// nobody ships (the checks' pictures, the contact sheet) are written fast.
+enum class PngEffort { Smallest, Fast };
+// Writes an 8-bit RGBA PNG, RGB when every pixel is opaque (no time stamp, no text chunks); false with a
+// reason on failure. The same picture always gives the same bytes.
+bool SavePng(const Image& img, const std::filesystem::path& file, std::string& error,
+             PngEffort effort = PngEffort::Smallest);
 // Reads any picture SDL_image reads; empty on failure.
 Image LoadImage(const std::filesystem::path& file);
 // Converts 8-bit straight RGBA rows (top to bottom) into an image.
