@@ -39,7 +39,7 @@ int RunAutoplayMode(const AppOptions& options) {
     return allPlayed && static_cast<int>(runs.size()) == autoplayGames ? 0 : 1;
 }
 
-const ModeRegistration registration{{
+const ModeRegistration kAutoplayMode{{
     "--autoplay",
     [](CLI::App& cli) {
         cli.add_flag("--autoplay", autoplay,

@@ -30,7 +30,7 @@ int RunMonkeyMode(const AppOptions& options) {
     return report.violations.empty() ? 0 : 1;
 }
 
-const ModeRegistration registration{{
+const ModeRegistration kMonkeyMode{{
     "--monkey",
     [](CLI::App& cli) {
         cli.add_option("--monkey", monkeyEvents,

@@ -5,12 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#include "math.h"
+
 namespace platform {
 namespace {
-
-float Clamp01(float value) {
-    return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-}
 
 // Seconds as a count of frames at the mixer's rate; NaN counts as 0, and very large values saturate.
 std::int64_t ToFrames(double seconds) {

@@ -7,14 +7,11 @@
 
 #include "component_fields.h"
 #include "engine.h"
+#include "math.h"
 #include "scene_object.h"
 
 namespace platform {
 namespace {
-
-float Clamp01(float value) {
-    return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-}
 
 // How many of the latest plays Inspect shows.
 constexpr std::size_t kInspectedPlays = 8;

@@ -1,6 +1,7 @@
 // Vectors and colours shared by every platform service: world units, RGBA floats 0..1.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -42,6 +43,11 @@ struct Color {
                 static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
     }
 };
+
+// `value` kept within 0..1, NaN as 0 (volumes, slider positions).
+inline float Clamp01(float value) {
+    return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+}
 
 // The colour a fraction `t` of the way from `a` to `b`, component by component.
 inline constexpr Color Lerp(Color a, Color b, float t) {

@@ -163,10 +163,6 @@ bool IsTexelForTexel(float drawnPixels, int texels) {
 
 namespace {
 
-bool SameColor(SDL_Color a, SDL_Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 // The two triangles at `tri` (a b c, a c d) as a rectangle copy, if they make an axis-aligned rectangle of
 // one colour whose texture corners follow its corners and land on whole texels; else nullopt.
 std::optional<RectCopy> AsRect(const std::vector<SDL_Vertex>& vertices, const int* tri, int textureW,

@@ -8,10 +8,6 @@ namespace platform {
 
 namespace {
 
-bool SameColor(SDL_Color a, SDL_Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 // 255 × 255 scaled back to 255, rounded, without a division.
 std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) {
     const std::uint32_t t = a * b + 128;

@@ -9,6 +9,11 @@
 
 namespace platform {
 
+// Whether two vertex colours are the same (the backend and the turned pictures take one-colour quads only).
+inline bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 // The two triangles at `tri` of `vertices` (a b c, a c d) as one turned rectangle of a picture: screen
 // pixels to texels, and the texels it covers.
 struct TurnedPicture {

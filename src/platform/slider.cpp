@@ -11,10 +11,6 @@ namespace platform {
 
 namespace {
 
-float Clamp01(float value) {
-    return std::isnan(value) ? 0 : std::clamp(value, 0.0f, 1.0f);
-}
-
 bool Contains(const RectTransform* rect, Vec2 world) {
     return rect && rect->Object().ActiveInHierarchy() && rect->ContainsWorldPoint(world);
 }

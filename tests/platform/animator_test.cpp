@@ -16,7 +16,7 @@ namespace {
 
 using testing::HeadlessTest;
 using testing::RunOnce;
-using Log = std::vector<std::string>;
+using Triggers = std::vector<std::string>;
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -56,13 +56,13 @@ TEST_F(AnimatorTest, LogsEveryTriggerAndOnlyTriggersWithAClipPlay) {
     EXPECT_EQ(animator_.State(), "show");
     animator_.SetTrigger("show");
     animator_.SetTrigger("hide");
-    EXPECT_EQ(animator_.TriggerLog(), (Log{"show", "wave", "show", "hide"}));
+    EXPECT_EQ(animator_.TriggerLog(), (Triggers{"show", "wave", "show", "hide"}));
 
     SceneObject& bare = engine().CreateObject("bare");
     auto& clipless = bare.AddComponent<Animator>();
     clipless.SetTrigger("matched");
     Step();
-    EXPECT_EQ(clipless.TriggerLog(), (Log{"matched"}));
+    EXPECT_EQ(clipless.TriggerLog(), (Triggers{"matched"}));
     EXPECT_FALSE(clipless.IsPlaying());
     EXPECT_EQ(bare.LocalScale(), (Vec3{1, 1, 1}))
         << "an animator with nothing to play leaves its object alone";
@@ -295,8 +295,8 @@ TEST_F(AnimatorTest, PartsGetEveryLaterTriggerAndAnswerWithTheirOwnClips) {
     Step();
     animator_.SetTrigger("reveal");
     StepSeconds(0.25);
-    EXPECT_EQ(lidAnimator.TriggerLog(), Log{"reveal"});
-    EXPECT_EQ(captionAnimator.TriggerLog(), Log{"reveal"});
+    EXPECT_EQ(lidAnimator.TriggerLog(), Triggers{"reveal"});
+    EXPECT_EQ(captionAnimator.TriggerLog(), Triggers{"reveal"});
     EXPECT_EQ(lid.LocalScale().x, 0) << "the lid answered with its own clip";
     EXPECT_EQ(caption.LocalScale().x, 1);
     EXPECT_EQ(object_.LocalScale().x, 1) << "the pulse returns to rest";
@@ -305,9 +305,9 @@ TEST_F(AnimatorTest, PartsGetEveryLaterTriggerAndAnswerWithTheirOwnClips) {
     Step();
     animator_.SetTrigger("exit");  // the lid is gone: skipped
     StepSeconds(0.25);
-    EXPECT_EQ(captionAnimator.TriggerLog(), (Log{"reveal", "exit"}));
+    EXPECT_EQ(captionAnimator.TriggerLog(), (Triggers{"reveal", "exit"}));
     EXPECT_EQ(caption.Alpha(), 0);
-    EXPECT_EQ(animator_.TriggerLog(), (Log{"before", "reveal", "exit"}));
+    EXPECT_EQ(animator_.TriggerLog(), (Triggers{"before", "reveal", "exit"}));
 }
 
 TEST_F(AnimatorTest, InspectShowsTheLogAndTheClipPlaying) {

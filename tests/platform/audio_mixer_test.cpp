@@ -32,17 +32,17 @@ std::vector<float> Left(const std::vector<float>& stereo) {
 
 // ---- output
 
-struct VolumeCase {
+struct MixerVolumeCase {
     float value;
     float volume;
     float listener;
     float expected;
 };
 
-class AudioMixerVolume : public ::testing::TestWithParam<VolumeCase> {};
+class AudioMixerVolume : public ::testing::TestWithParam<MixerVolumeCase> {};
 
 TEST_P(AudioMixerVolume, ScalesTheClipByVoiceAndListenerVolume) {
-    const VolumeCase& c = GetParam();
+    const MixerVolumeCase& c = GetParam();
     AudioMixer mixer;
     mixer.SetListenerVolume(c.listener);
     mixer.StartVoice({.clip = Constant(c.value), .volume = c.volume});
@@ -50,14 +50,15 @@ TEST_P(AudioMixerVolume, ScalesTheClipByVoiceAndListenerVolume) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AudioMixerVolume,
-                         ::testing::Values(VolumeCase{0.25f, 1, 1, 0.25f}, VolumeCase{0.25f, 0.5f, 1, 0.125f},
-                                           VolumeCase{0.5f, 1, 0.5f, 0.25f},
-                                           VolumeCase{0.5f, 0.5f, 0.5f, 0.125f}, VolumeCase{0.5f, 0, 1, 0},
-                                           VolumeCase{0.5f, 1, 0, 0},
-                                           VolumeCase{0.5f, 3, 1, 0.5f},  // voice volume clamped to 1
-                                           VolumeCase{0.5f, -1, 1, 0},    // and to 0
-                                           VolumeCase{0.5f, 1, 7, 0.5f},  // listener volume clamped to 1
-                                           VolumeCase{-0.5f, 1, 1, -0.5f}));
+                         ::testing::Values(MixerVolumeCase{0.25f, 1, 1, 0.25f},
+                                           MixerVolumeCase{0.25f, 0.5f, 1, 0.125f},
+                                           MixerVolumeCase{0.5f, 1, 0.5f, 0.25f},
+                                           MixerVolumeCase{0.5f, 0.5f, 0.5f, 0.125f},
+                                           MixerVolumeCase{0.5f, 0, 1, 0}, MixerVolumeCase{0.5f, 1, 0, 0},
+                                           MixerVolumeCase{0.5f, 3, 1, 0.5f},  // voice volume clamped to 1
+                                           MixerVolumeCase{0.5f, -1, 1, 0},    // and to 0
+                                           MixerVolumeCase{0.5f, 1, 7, 0.5f},  // listener volume clamped to 1
+                                           MixerVolumeCase{-0.5f, 1, 1, -0.5f}));
 
 TEST(AudioMixer, StereoClipsKeepTheirChannelsAndMonoGoesToBoth) {
     AudioMixer mixer;

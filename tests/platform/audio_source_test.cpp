@@ -5,20 +5,16 @@
 #include <functional>
 #include <vector>
 
+#include "constant_clip.h"
 #include "headless_fixture.h"
 #include "platform/component_fields.h"
 
 namespace platform {
 namespace {
 
+using testing::ConstantClip;
 using testing::HeadlessTest;
 using Kind = AudioSource::PlayKind;
-
-// A mono clip of `seconds` holding `value` in every frame.
-std::shared_ptr<const AudioClip> Constant(const char* name, double seconds, float value = 0.25f) {
-    return AudioClip::FromSamples(name, std::vector<float>(static_cast<std::size_t>(seconds * 48000), value),
-                                  1);
-}
 
 class AudioSourceTest : public HeadlessTest {
 protected:
@@ -37,8 +33,8 @@ protected:
     AudioMixer& mixer() { return engine().Audio(); }
     double clock() { return mixer().AudioClock(); }
 
-    std::shared_ptr<const AudioClip> narration_ = Constant("narration", 10);
-    std::shared_ptr<const AudioClip> pop_ = Constant("pop", 0.1);
+    std::shared_ptr<const AudioClip> narration_ = ConstantClip("narration", 10);
+    std::shared_ptr<const AudioClip> pop_ = ConstantClip("pop", 0.1);
 };
 
 TEST_F(AudioSourceTest, ANarrationSegmentPlaysExactlyFromStartUntilEnd) {
@@ -91,9 +87,9 @@ TEST_F(AudioSourceTest, TheNarrationRuleWorksFromInsideAFrameWhilePausedToo) {
 }
 
 TEST_F(AudioSourceTest, ANonLoopingClipEndsAfterItsLengthAndALoopingOneGoesOn) {
-    AudioSource& once = MakeSource([&](AudioSource& s) { s.clip = Constant("quarter", 0.25); });
+    AudioSource& once = MakeSource([&](AudioSource& s) { s.clip = ConstantClip("quarter", 0.25); });
     AudioSource& looping = MakeSource([&](AudioSource& s) {
-        s.clip = Constant("quarter", 0.25);
+        s.clip = ConstantClip("quarter", 0.25);
         s.SetLoop(true);
     });
     once.Play();
@@ -204,18 +200,18 @@ TEST_F(AudioSourceTest, PauseHoldsThePositionAndUnPauseGoesOn) {
     EXPECT_NEAR(source.Time(), 0.2, 1e-9);
 }
 
-struct VolumeCase {
+struct SourceVolumeCase {
     float set;
     float expected;
 };
 
-class AudioSourceVolume : public HeadlessTest, public ::testing::WithParamInterface<VolumeCase> {};
+class AudioSourceVolume : public HeadlessTest, public ::testing::WithParamInterface<SourceVolumeCase> {};
 
 TEST_P(AudioSourceVolume, IsClampedToZeroToOne) {
     AudioSource* source = nullptr;
     engine().Instantiate(
         Template("s", [&](SceneObject& root) { source = &root.AddComponent<AudioSource>(); }), {0, 0, 0});
-    source->clip = Constant("c", 1);
+    source->clip = ConstantClip("c", 1);
     source->Play();
     source->SetVolume(GetParam().set);
     EXPECT_EQ(source->Volume(), GetParam().expected);
@@ -223,9 +219,10 @@ TEST_P(AudioSourceVolume, IsClampedToZeroToOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AudioSourceVolume,
-                         ::testing::Values(VolumeCase{0.5f, 0.5f}, VolumeCase{0, 0}, VolumeCase{1, 1},
-                                           VolumeCase{1.05f, 1}, VolumeCase{-0.05f, 0}, VolumeCase{40, 1},
-                                           VolumeCase{NAN, 0}));
+                         ::testing::Values(SourceVolumeCase{0.5f, 0.5f}, SourceVolumeCase{0, 0},
+                                           SourceVolumeCase{1, 1}, SourceVolumeCase{1.05f, 1},
+                                           SourceVolumeCase{-0.05f, 0}, SourceVolumeCase{40, 1},
+                                           SourceVolumeCase{NAN, 0}));
 
 TEST_F(AudioSourceTest, AMusicFadeStepsAtTheVolumeLimits) {
     // SoundManager's fade-out: subtract 0.05 per frame while the volume is at least 0.

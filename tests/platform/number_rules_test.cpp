@@ -7,13 +7,13 @@
 namespace platform {
 namespace {
 
-struct Case {
+struct NumberCase {
     std::string text;
     std::string reason;  // "" if the text is read
 };
 
 TEST(NumberRules, DecimalsMustBeFiniteAndInRange) {
-    const std::vector<Case> cases = {
+    const std::vector<NumberCase> cases = {
         {"0.5", ""},
         {"+2", ""},
         {"1e-4", ""},
@@ -27,7 +27,7 @@ TEST(NumberRules, DecimalsMustBeFiniteAndInRange) {
         {"1.5s", "1.5s is not a number"},
         {"0x10", "0x10 is not a number"},
     };
-    for (const Case& c : cases) {
+    for (const NumberCase& c : cases) {
         const auto read = ReadDecimal(c.text, 0, 10);
         EXPECT_EQ(read.reason, c.reason) << c.text;
         EXPECT_EQ(read.value.has_value(), c.reason.empty()) << c.text;
@@ -35,7 +35,7 @@ TEST(NumberRules, DecimalsMustBeFiniteAndInRange) {
 }
 
 TEST(NumberRules, WholeNumbersMustBeWholeAndInRange) {
-    const std::vector<Case> cases = {
+    const std::vector<NumberCase> cases = {
         {"1", ""},
         {"1000", ""},
         {"0", "0 is below 1"},
@@ -45,7 +45,7 @@ TEST(NumberRules, WholeNumbersMustBeWholeAndInRange) {
         {"-99999999999999999999", "-99999999999999999999 is below 1"},
         {"ten", "ten is not a whole number"},
     };
-    for (const Case& c : cases) {
+    for (const NumberCase& c : cases) {
         const auto read = ReadWhole(c.text, 1, 1000);
         EXPECT_EQ(read.reason, c.reason) << c.text;
         EXPECT_EQ(read.value.has_value(), c.reason.empty()) << c.text;
@@ -55,14 +55,14 @@ TEST(NumberRules, WholeNumbersMustBeWholeAndInRange) {
 TEST(NumberRules, SeedsFitSixtyFourBitsWithoutASign) {
     EXPECT_EQ(ReadSeed("0").value, 0u);
     EXPECT_EQ(ReadSeed("18446744073709551615").value, 18446744073709551615u);
-    const std::vector<Case> cases = {
+    const std::vector<NumberCase> cases = {
         {"18446744073709551616", "18446744073709551616 is above 18446744073709551615"},
         {"99999999999999999999", "99999999999999999999 is above 18446744073709551615"},
         {"-1", "-1 is below 0"},
         {"1.0", "1.0 is not a whole number"},
         {"seven", "seven is not a whole number"},
     };
-    for (const Case& c : cases) {
+    for (const NumberCase& c : cases) {
         const auto read = ReadSeed(c.text);
         EXPECT_EQ(read.reason, c.reason) << c.text;
         EXPECT_FALSE(read.value) << c.text;

@@ -97,7 +97,7 @@ struct DamagedCase {
     int firstBadLine;       // 0: nothing to warn about
 };
 
-class DamagedFile : public testing::TestWithParam<DamagedCase> {};
+class DamagedFile : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedFile, KeepsReadableEntriesAndDropsTheRestAtTheNextWrite) {
     const DamagedCase& c = GetParam();
@@ -130,8 +130,8 @@ const DamagedCase kDamagedCases[] = {
     {"foreign json", "{\n  \"a\": 1\n}\n", "", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(PersistentStore, DamagedFile, testing::ValuesIn(kDamagedCases),
-                         [](const testing::TestParamInfo<DamagedCase>& testCase) {
+INSTANTIATE_TEST_SUITE_P(PersistentStore, DamagedFile, ::testing::ValuesIn(kDamagedCases),
+                         [](const ::testing::TestParamInfo<DamagedCase>& testCase) {
                              std::string name = testCase.param.what;
                              for (char& c : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -169,7 +169,7 @@ TEST(PersistentStore, RefusesKeysItCannotStoreAndWritesNothing) {
     Log log;
     PersistentStore store(file, log);
     for (const std::string& key : refused) {
-        SCOPED_TRACE(testing::PrintToString(key));
+        SCOPED_TRACE(::testing::PrintToString(key));
         log.Clear();
         EXPECT_FALSE(PersistentStore::IsStorableKey(key));
         EXPECT_FALSE(store.SetInt(key, 1));

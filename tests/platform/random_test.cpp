@@ -27,7 +27,7 @@ TEST(Random, IntDrawsStayInsideTheHalfOpenRange) {
                                {INT_MIN, INT_MAX}};
     Random random(1);
     for (const IntBounds& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Range(" << c.min << ", " << c.max << ")");
+        SCOPED_TRACE(::testing::Message() << "Range(" << c.min << ", " << c.max << ")");
         std::set<int> seen;
         for (int i = 0; i < 2000; ++i) {
             const int value = random.Range(c.min, c.max);
@@ -51,7 +51,7 @@ TEST(Random, FloatDrawsStayInsideTheClosedRange) {
     const std::array<std::array<float, 2>, 5> cases = {{{0, 1}, {-2, -1}, {5, 5}, {3, 1}, {-1e30f, 1e30f}}};
     Random random(2);
     for (const auto& [min, max] : cases) {
-        SCOPED_TRACE(testing::Message() << "Range(" << min << "f, " << max << "f)");
+        SCOPED_TRACE(::testing::Message() << "Range(" << min << "f, " << max << "f)");
         for (int i = 0; i < 2000; ++i) {
             const float value = random.Range(min, max);
             ASSERT_GE(value, std::fmin(min, max));

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // An assets folder made in a temporary folder, with index files written by each test.
-class ResourcesTest : public testing::Test {
+class ResourcesTest : public ::testing::Test {
 protected:
     ResourcesTest() {
         std::string pattern = (fs::temp_directory_path() / "playroom-assets-XXXXXX").string();

@@ -3,18 +3,15 @@
 
 #include <vector>
 
+#include "constant_clip.h"
 #include "headless_fixture.h"
 #include "platform/component_fields.h"
 
 namespace platform {
 namespace {
 
+using testing::ConstantClip;
 using testing::HeadlessTest;
-
-std::shared_ptr<const AudioClip> Constant(const char* name, double seconds, float value) {
-    return AudioClip::FromSamples(name, std::vector<float>(static_cast<std::size_t>(seconds * 48000), value),
-                                  1);
-}
 
 // Mutes a track in its start handling, as the start-up scene's logo manager does.
 class MuteTrackOnStart : public Component {
@@ -39,8 +36,8 @@ protected:
                                           made = &root.AddComponent<VideoPlayer>();
                                           made->length = 0.5;
                                           made->isLooping = looping;
-                                          made->AddAudioTrack(Constant("logo-music", 0.5, 0.5f));
-                                          made->AddAudioTrack(Constant("logo-voice", 0.5, 0.25f));
+                                          made->AddAudioTrack(ConstantClip("logo-music", 0.5, 0.5f));
+                                          made->AddAudioTrack(ConstantClip("logo-voice", 0.5, 0.25f));
                                           made->onFrame = [this](float time) { shown_.push_back(time); };
                                           if (muteTrack0OnStart)
                                               root.AddComponent<MuteTrackOnStart>(*made, 0);
@@ -129,7 +126,7 @@ TEST_F(VideoPlayerTest, ALoopingVideoStartsOverWithItsTracks) {
 TEST_F(VideoPlayerTest, LengthDefaultsToTheLongestTrack) {
     VideoPlayer& video = MakeVideo(false);
     video.length = 0;
-    video.AddAudioTrack(Constant("long", 2, 0.1f));
+    video.AddAudioTrack(ConstantClip("long", 2, 0.1f));
     EXPECT_DOUBLE_EQ(video.Length(), 2.0);
     EXPECT_EQ(video.AudioTrackCount(), 3);
 }

@@ -10,7 +10,7 @@
 #include "robot/solver.h"
 #include "solver_fixture.h"
 
-namespace {
+namespace solver_bubble_pop_test {
 
 using game_testing::SolverTest;
 
@@ -34,4 +34,4 @@ TEST_F(BubblePopSolver, FinishesTheLevelForEverySeed) {
     EXPECT_GT(wrongMoves, 0) << "the robot taps a wrong bubble now and then";
 }
 
-}  // namespace
+}  // namespace solver_bubble_pop_test

@@ -9,7 +9,7 @@
 #include "robot/solver.h"
 #include "solver_fixture.h"
 
-namespace {
+namespace solver_connecting_shapes_test {
 
 using game_testing::SolverTest;
 
@@ -30,4 +30,4 @@ TEST_F(ConnectingShapesSolver, FinishesTheLevelForEverySeed) {
     EXPECT_GT(wrongMoves, 0) << "the robot fails a line now and then";
 }
 
-}  // namespace
+}  // namespace solver_connecting_shapes_test

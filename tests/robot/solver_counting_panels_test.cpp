@@ -14,7 +14,7 @@
 #include "robot/solver.h"
 #include "solver_fixture.h"
 
-namespace {
+namespace solver_counting_panels_test {
 
 using game_testing::SolverTest;
 using Level = GameManager::Level;
@@ -93,4 +93,4 @@ std::string VariantName(const ::testing::TestParamInfo<Variant>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryVariant, CountingPanelsSolver, ::testing::ValuesIn(kVariants), VariantName);
 
-}  // namespace
+}  // namespace solver_counting_panels_test

@@ -11,7 +11,7 @@
 #include "robot/solver.h"
 #include "solver_fixture.h"
 
-namespace {
+namespace solver_fruit_basket_test {
 
 using game_testing::SolverTest;
 
@@ -46,4 +46,4 @@ TEST_F(FruitBasketSolver, ANewPlayerOpensItFromTheMenuAndPlaysItThrough) {
     EXPECT_EQ(manager().count, Number_3_UIManager::TOTAL_ROUNDS);
 }
 
-}  // namespace
+}  // namespace solver_fruit_basket_test

@@ -9,7 +9,7 @@
 #include "robot/solver.h"
 #include "solver_fixture.h"
 
-namespace {
+namespace solver_item_sorting_test {
 
 using game_testing::SolverTest;
 
@@ -30,4 +30,4 @@ TEST_F(ItemSortingSolver, FinishesTheLevelForEverySeed) {
     EXPECT_GT(wrongMoves, 0) << "the robot drops into a wrong bin now and then";
 }
 
-}  // namespace
+}  // namespace solver_item_sorting_test

@@ -13,7 +13,7 @@
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
 
-namespace {
+namespace solver_jigsaw_test {
 
 using game_testing::GameTest;
 
@@ -92,4 +92,4 @@ TEST_F(JigsawSolver, LeftInTheMiddleOfAPuzzleItComesBackToItWithoutTheGuideAndFi
     }
 }
 
-}  // namespace
+}  // namespace solver_jigsaw_test

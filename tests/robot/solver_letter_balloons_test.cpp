@@ -11,7 +11,7 @@
 #include "robot/solver.h"
 #include "solver_fixture.h"
 
-namespace {
+namespace solver_letter_balloons_test {
 
 using game_testing::SolverTest;
 using Level = GameManager::Level;
@@ -37,4 +37,4 @@ INSTANTIATE_TEST_SUITE_P(BothVariants, LetterBalloonsSolver, testing::Values(Lev
                              return std::string(GameManager::LevelName(param.param));
                          });
 
-}  // namespace
+}  // namespace solver_letter_balloons_test

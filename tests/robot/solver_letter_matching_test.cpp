@@ -16,7 +16,7 @@
 #include "robot/scene_reading.h"
 #include "robot/solver.h"
 
-namespace {
+namespace solver_letter_matching_test {
 
 using game_testing::GameTest;
 using Level = GameManager::Level;
@@ -113,4 +113,4 @@ std::string VariantName(const ::testing::TestParamInfo<Variant>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryVariant, LetterMatchingSolver, ::testing::ValuesIn(kVariants), VariantName);
 
-}  // namespace
+}  // namespace solver_letter_matching_test

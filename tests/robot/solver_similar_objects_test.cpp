@@ -9,7 +9,7 @@
 #include "robot/solver.h"
 #include "solver_fixture.h"
 
-namespace {
+namespace solver_similar_objects_test {
 
 using game_testing::SolverTest;
 
@@ -28,4 +28,4 @@ TEST_F(SimilarObjectsSolver, FinishesTheLevelForEverySeed) {
     EXPECT_GT(wrongMoves, 0) << "the robot taps a wrong pair now and then";
 }
 
-}  // namespace
+}  // namespace solver_similar_objects_test

@@ -10,7 +10,7 @@
 #include "robot/solver.h"
 #include "solver_fixture.h"
 
-namespace {
+namespace solver_word_spelling_test {
 
 using game_testing::SolverTest;
 
@@ -28,4 +28,4 @@ TEST_F(WordSpellingSolver, SpellsTwentyWordsForEverySeed) {
     });
 }
 
-}  // namespace
+}  // namespace solver_word_spelling_test

@@ -14,7 +14,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 
-namespace {
+namespace Color_2_UIManagerTest {
 
 using game_testing::GameTest;
 using D = platform::ScriptedDraw;
@@ -377,4 +377,4 @@ TEST_F(BalloonPop, OnATabletTheFigureIsHalfAsTallAndLowerAndTheBalloonsFurtherLe
     }
 }
 
-}  // namespace
+}  // namespace Color_2_UIManagerTest

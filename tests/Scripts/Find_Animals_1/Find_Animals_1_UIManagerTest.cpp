@@ -15,7 +15,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 
-namespace {
+namespace Find_Animals_1_UIManagerTest {
 
 using game_testing::GameTest;
 using D = platform::ScriptedDraw;
@@ -310,4 +310,4 @@ TEST(AnimalInfos, TitlesAreReadablePluralsWithTheirSingulars) {
     EXPECT_EQ(AnimalInfos::Singular("Horses"), "Horse");
 }
 
-}  // namespace
+}  // namespace Find_Animals_1_UIManagerTest

@@ -16,7 +16,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 
-namespace {
+namespace Letter_2_UIManagerTest {
 
 using game_testing::GameTest;
 using D = platform::ScriptedDraw;
@@ -357,4 +357,4 @@ TEST_F(LetterBalloons, MenuHidesTheBalloonsAndARestartBringsANewTarget) {
     EXPECT_EQ(manager()._gudeTxt->text, "Tap the balloon with the letter: L");
 }
 
-}  // namespace
+}  // namespace Letter_2_UIManagerTest

@@ -14,7 +14,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 
-namespace {
+namespace Letter_3_UIManagerTest {
 
 using game_testing::GameTest;
 using D = platform::ScriptedDraw;
@@ -250,4 +250,4 @@ TEST_F(BubblePop, OnATabletEveryBubbleComesUpWholeOnTheNarrowerScreen) {
     EXPECT_LT(5.6f + 0.93f, halfWidth);
 }
 
-}  // namespace
+}  // namespace Letter_3_UIManagerTest

@@ -8,7 +8,7 @@
 #include "letter_matching_fixture.h"
 #include "platform/input.h"
 
-namespace {
+namespace LetterTest {
 
 using letter_matching::LetterMatching;
 using letter_matching::Level;
@@ -147,4 +147,4 @@ TEST_F(PieceDrag, IgnoresTheFingerWhilePausedAndOnceMatched) {
     Release(snapped.XY() + Vec2{2, 0});
 }
 
-}  // namespace
+}  // namespace LetterTest

@@ -17,7 +17,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 
-namespace {
+namespace Letter_1_UIManagerTest {
 
 using letter_matching::LetterMatching;
 using letter_matching::Level;
@@ -336,4 +336,4 @@ TEST_F(ItemFlow, APauseDuringTheNarrationDelayPostponesTheNarration) {
     EXPECT_NEAR(narration.PlayLog().back().from, 0, 1e-6) << "the row of A";
 }
 
-}  // namespace
+}  // namespace Letter_1_UIManagerTest

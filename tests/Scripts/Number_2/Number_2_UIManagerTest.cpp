@@ -17,7 +17,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 
-namespace {
+namespace Number_2_UIManagerTest {
 
 using game_testing::GameTest;
 using Level = GameManager::Level;
@@ -488,4 +488,4 @@ TEST_F(CountingPanels, OnATabletTheSideSlotsMoveIn) {
     for (std::size_t k = 0; k < xs.size(); ++k) EXPECT_FLOAT_EQ(Panels()[k]->Object().Position().x, xs[k]);
 }
 
-}  // namespace
+}  // namespace Number_2_UIManagerTest

@@ -15,7 +15,7 @@
 #include "platform/audio_source.h"
 #include "platform/sprite_renderer.h"
 
-namespace {
+namespace Number_3_UIManagerTest {
 
 using game_testing::GameTest;
 using D = platform::ScriptedDraw;
@@ -451,4 +451,4 @@ TEST_F(FruitBasket, OnATabletTheBasketsMoveLeftAndTheTreeAndFruitsRight) {
     for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Baskets()[i]->Object().Position().x, basketX[i]);
 }
 
-}  // namespace
+}  // namespace Number_3_UIManagerTest

@@ -18,7 +18,7 @@
 #include "platform/text.h"
 #include "platform/trail.h"
 
-namespace {
+namespace Shapes_3_UIManagerTest {
 
 using game_testing::GameTest;
 using platform::InputEvent;
@@ -385,4 +385,4 @@ TEST_F(ConnectingShapes, AConfirmedRestartOrMenuNeverTouchesAShapeAlreadyGone) {
     }
 }
 
-}  // namespace
+}  // namespace Shapes_3_UIManagerTest

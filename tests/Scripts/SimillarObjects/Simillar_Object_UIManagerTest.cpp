@@ -17,7 +17,7 @@
 #include "platform/particle_effect.h"
 #include "platform/sprite_renderer.h"
 
-namespace {
+namespace Simillar_Object_UIManagerTest {
 
 using game_testing::GameTest;
 using D = platform::ScriptedDraw;
@@ -378,4 +378,4 @@ TEST_F(SimilarObjects, MenuFromThePauseLeavesForTheMenu) {
     EXPECT_EQ(engine().Time().TimeScale(), 1.0f);
 }
 
-}  // namespace
+}  // namespace Simillar_Object_UIManagerTest

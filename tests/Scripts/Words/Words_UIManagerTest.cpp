@@ -17,7 +17,7 @@
 #include "platform/random.h"
 #include "platform/sprite_renderer.h"
 
-namespace {
+namespace Words_UIManagerTest {
 
 using D = platform::ScriptedDraw;
 using platform::Vec2;
@@ -408,4 +408,4 @@ TEST_F(WordSpelling, TheTwentiethWordGoesToTheLevelCompletePanelWithoutPraise) {
     EXPECT_EQ(Slots(), static_cast<int>(manager().CurrentWord().title.size())) << "no next word is laid out";
 }
 
-}  // namespace
+}  // namespace Words_UIManagerTest
