@@ -23,10 +23,12 @@ int Usage(const CLI::App& cli, const std::string& reason) {
 
 // Pictures are decoded on several threads: by default glibc gives each its own arena, whose freed pages
 // stay with the process, so each scene left more of the heap behind and a second lap of the games cost
-// more than the first. Two arenas serve every thread (the SDL window trims the heap at a scene change).
+// more than the first. One arena serves every thread (the SDL window trims the heap at a scene change):
+// with two, a windowed lap of the games held 5 MB more, and the threads' pictures are large blocks that
+// barely contend for it.
 void KeepTheHeapLean() {
 #ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
