@@ -150,4 +150,18 @@ std::optional<PixelImage> ReadPicture(const std::filesystem::path& file, int shr
     return std::move(job.out);
 }
 
+bool WritePicture(const std::filesystem::path& file, int width, int height, const void* rgba, int pitch,
+                  std::string& error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    if (png_image_write_to_file(&image, file.c_str(), 0, rgba, pitch, nullptr) == 0) {
+        error = image.message;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace platform

@@ -1,5 +1,5 @@
 // Reading a baked picture (PNG) into RGBA pixels, shrunk row by row as it is read: a picture baked denser
-// than the screen never exists in memory at its baked size.
+// than the screen never exists in memory at its baked size; and writing one (a screenshot).
 #pragma once
 
 #include <filesystem>
@@ -15,5 +15,9 @@ namespace platform {
 // column left out. A picture smaller than a block is shrunk less, to one pixel at least. Id 0.
 // nullopt, with the reason in `error`, if the file cannot be read or is not a whole PNG.
 std::optional<PixelImage> ReadPicture(const std::filesystem::path& file, int shrink, std::string& error);
+// Writes `width` × `height` straight-alpha RGBA pixels, rows `pitch` bytes apart, as a PNG file. False, with
+// libpng's reason in `error`, if it cannot.
+bool WritePicture(const std::filesystem::path& file, int width, int height, const void* rgba, int pitch,
+                  std::string& error);
 
 }  // namespace platform

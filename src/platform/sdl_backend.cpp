@@ -17,7 +17,6 @@
 #include <utility>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "camera.h"
 #include "picture_file.h"
@@ -966,8 +965,9 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string& 
     }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (IMG_SavePNG(shot.get(), file.c_str()) != 0) {
-        error = "no screenshot of " + file.string() + ": " + IMG_GetError();
+    std::string why;
+    if (!WritePicture(file, w, h, shot->pixels, shot->pitch, why)) {
+        error = "no screenshot of " + file.string() + ": " + why;
         return false;
     }
     return true;
