@@ -130,7 +130,12 @@ private:
     // `keptLayers` commands, once drawn, are kept inside it as the under-layer.
     void DrawWhole(const DrawList& list, std::size_t keptLayers = 0, const SDL_Rect* keptRect = nullptr);
     void UseClearColor(const DrawList& list);
-    // The pixels a command can touch, with a margin for linear filtering; empty for an empty command.
+    // Where a command lies on the screen, in the pixel positions its draw takes; and the pixels it can
+    // touch, with a margin for linear filtering (both empty for an empty command).
+    struct ScreenBox {
+        float left, top, right, bottom;
+    };
+    static ScreenBox ScreenExtent(const DrawCommand& command, float pixelsPerUnit, Vec2 centre);
     static SDL_Rect PixelBounds(const DrawCommand& command, float pixelsPerUnit, Vec2 centre);
     // The field's band on the screen (the whole screen unless bars), and its pixels per world unit.
     SDL_Rect FieldRect(const DrawList& list) const;

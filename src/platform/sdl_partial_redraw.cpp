@@ -77,7 +77,7 @@ SDL_Rect BoundingBox(const std::vector<SDL_Rect>& areas) {
 
 }  // namespace
 
-SDL_Rect SdlBackend::PixelBounds(const DrawCommand& command, float pixelsPerUnit, Vec2 centre) {
+SdlBackend::ScreenBox SdlBackend::ScreenExtent(const DrawCommand& command, float pixelsPerUnit, Vec2 centre) {
     if (command.vertices.empty()) return {0, 0, 0, 0};
     float left = command.vertices[0].position.x, right = left;
     float bottom = command.vertices[0].position.y, top = bottom;
@@ -87,10 +87,18 @@ SDL_Rect SdlBackend::PixelBounds(const DrawCommand& command, float pixelsPerUnit
         bottom = std::min(bottom, v.position.y);
         top = std::max(top, v.position.y);
     }
-    const int x0 = static_cast<int>(std::floor(centre.x + left * pixelsPerUnit - kBoundsMargin));
-    const int x1 = static_cast<int>(std::ceil(centre.x + right * pixelsPerUnit + kBoundsMargin));
-    const int y0 = static_cast<int>(std::floor(centre.y - top * pixelsPerUnit - kBoundsMargin));
-    const int y1 = static_cast<int>(std::ceil(centre.y - bottom * pixelsPerUnit + kBoundsMargin));
+    // The same sums as DrawCommands makes per vertex: taken at the extremes, they give its extremes.
+    return {centre.x + left * pixelsPerUnit, centre.y - top * pixelsPerUnit, centre.x + right * pixelsPerUnit,
+            centre.y - bottom * pixelsPerUnit};
+}
+
+SDL_Rect SdlBackend::PixelBounds(const DrawCommand& command, float pixelsPerUnit, Vec2 centre) {
+    if (command.vertices.empty()) return {0, 0, 0, 0};
+    const ScreenBox box = ScreenExtent(command, pixelsPerUnit, centre);
+    const int x0 = static_cast<int>(std::floor(box.left - kBoundsMargin));
+    const int x1 = static_cast<int>(std::ceil(box.right + kBoundsMargin));
+    const int y0 = static_cast<int>(std::floor(box.top - kBoundsMargin));
+    const int y1 = static_cast<int>(std::ceil(box.bottom + kBoundsMargin));
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -116,18 +124,9 @@ bool SdlBackend::CutsExactly(const DrawCommand& command, float pixelsPerUnit) co
         if (cached == spriteTextures_.end() || !cached->second.texture) return false;
         SDL_QueryTexture(cached->second.texture, nullptr, nullptr, &w, &h);
     }
-    // The screen positions the draw uses (DrawCommands), so the test is the one the draw makes.
-    const float centreX = screen_.x / 2, centreY = screen_.y / 2;
-    float left = centreX + command.vertices[0].position.x * pixelsPerUnit, right = left;
-    float top = centreY - command.vertices[0].position.y * pixelsPerUnit, bottom = top;
-    for (const DrawVertex& v : command.vertices) {
-        const float x = centreX + v.position.x * pixelsPerUnit, y = centreY - v.position.y * pixelsPerUnit;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-    }
-    return IsTexelForTexel(right - left, w) && IsTexelForTexel(bottom - top, h);
+    // The screen size the draw takes (AsRect), so the test is the one the draw makes.
+    const ScreenBox box = ScreenExtent(command, pixelsPerUnit, {screen_.x / 2, screen_.y / 2});
+    return IsTexelForTexel(box.right - box.left, w) && IsTexelForTexel(box.bottom - box.top, h);
 }
 
 SDL_Rect SdlBackend::GrowOverStretched(SDL_Rect area, const DrawList& list, std::size_t from,
