@@ -69,6 +69,14 @@ DrawCommand Quad(Vec2 min, Vec2 max, Color color, TextureRef texture = {}) {
     return c;
 }
 
+// A frame to save as a picture file: red above, green below.
+DrawList RedOverGreen() {
+    DrawList picture = FieldList();
+    picture.clear = {0, 1, 0, 1};
+    picture.commands.push_back(Quad({-7, 0}, {7, 5}, {1, 0, 0, 1}));
+    return picture;
+}
+
 class SdlBackendTest : public ::testing::TestWithParam<const char*> {
 protected:
     SdlBackendTest()
@@ -307,10 +315,7 @@ TEST_P(SdlBackendTest, RedrawingOnlyWhatChangedLooksLikeDrawingEverything) {
 TEST_P(SdlBackendTest, EngineDrawsASpriteFromItsFile) {
     auto first = Open();
     ASSERT_TRUE(first);
-    DrawList picture = FieldList();
-    picture.clear = {0, 1, 0, 1};                                     // green bottom half
-    picture.commands.push_back(Quad({-7, 0}, {7, 5}, {1, 0, 0, 1}));  // red top half
-    first->Present(picture);
+    first->Present(RedOverGreen());
     Shot(*first, "picture.png");
     SdlBackend& backend = *first;
 
@@ -559,10 +564,7 @@ TEST_P(SdlBackendTest, FirstPicturesDecodedWhileTheWindowOpensDrawAsAnyOther) {
     {
         auto painter = Open();
         ASSERT_TRUE(painter);
-        DrawList picture = FieldList();
-        picture.clear = {0, 1, 0, 1};                                     // green bottom half
-        picture.commands.push_back(Quad({-7, 0}, {7, 5}, {1, 0, 0, 1}));  // red top half
-        painter->Present(picture);
+        painter->Present(RedOverGreen());
         Shot(*painter, "picture.png");
         fs::copy_file(dir_ / "picture.png", dir_ / "unused.png");
     }
