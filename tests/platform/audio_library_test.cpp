@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "headless_fixture.h"
@@ -21,7 +22,10 @@ using testing::WriteFile;
 
 class AudioLibraryTest : public testing::HeadlessTest {
 protected:
-    AudioLibraryTest() : dir_(std::filesystem::temp_directory_path() / "playroom-audio-library") {
+    // Each test runs in its own process, side by side with the others: the folder is the process's own.
+    AudioLibraryTest()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("playroom-audio-library-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dir_);
         for (const char* name : {"music", "narration", "effect"}) {
             WriteFile(File(name), MakeWav(WavLayout{}, std::vector<float>(4800, 0.25f)));

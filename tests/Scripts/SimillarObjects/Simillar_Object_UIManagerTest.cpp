@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "SimillarObjects/SameObj.h"
@@ -172,7 +173,8 @@ TEST_F(SimilarObjects, BothRowsAlwaysHoldTheSameFourDistinctPicturesOfTheFive) {
 
 TEST_F(SimilarObjects, OnlyTheFirstTwentyFivePicturesOfTheFolderAreUsedFiveARound) {
     // A folder with two pictures beyond the twenty-five: the extra ones belong to no round.
-    const std::filesystem::path assets = std::filesystem::temp_directory_path() / "playroom-similar-assets";
+    const std::filesystem::path assets =
+        std::filesystem::temp_directory_path() / ("playroom-similar-assets-" + std::to_string(::getpid()));
     std::filesystem::remove_all(assets);
     std::filesystem::create_directories(assets);
     const std::filesystem::path real = PLAYROOM_TEST_ASSETS_DIR;
