@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
+#include <png.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -123,7 +124,7 @@ TEST_F(PictureFileTest, ShrinksByTheMeanOfEachWholeBlock) {
     }
 }
 
-TEST_F(PictureFileTest, ReadsOpaqueAndPalettePicturesAsRgba) {
+TEST_F(PictureFileTest, ReadsOpaqueGreyAndPalettePicturesAsRgba) {
     // Opaque: RGB without alpha, which the bake writes for backgrounds.
     SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 24, SDL_PIXELFORMAT_RGB24);
     auto* p = static_cast<Uint8*>(rgb->pixels);
@@ -134,6 +135,21 @@ TEST_F(PictureFileTest, ReadsOpaqueAndPalettePicturesAsRgba) {
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(At(*image, 0, 0), (Rgba{10, 20, 30, 255}));
     EXPECT_EQ(At(*image, 1, 0), (Rgba{200, 100, 0, 255}));
+
+    // Grey with alpha, which the bake writes for pictures in shades of grey (SDL_image writes no such file).
+    const Uint8 greyAndAlpha[] = {255, 128, 40, 255};
+    png_image grey{};
+    grey.version = PNG_IMAGE_VERSION;
+    grey.width = 2;
+    grey.height = 1;
+    grey.format = PNG_FORMAT_GA;
+    const fs::path greyFile = dir_ / "grey.png";
+    ASSERT_NE(png_image_write_to_file(&grey, greyFile.c_str(), 0, greyAndAlpha, 0, nullptr), 0)
+        << grey.message;
+    image = ReadPicture(greyFile, 1, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(At(*image, 0, 0), (Rgba{255, 255, 255, 128}));
+    EXPECT_EQ(At(*image, 1, 0), (Rgba{40, 40, 40, 255}));
 
     SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 8, SDL_PIXELFORMAT_INDEX8);
     const SDL_Color colors[] = {{255, 0, 0, 255}, {0, 0, 255, 255}};

@@ -107,7 +107,7 @@ constexpr int kFastLevel = 1;
 bool SavePng(const Image& img, const std::filesystem::path& file, std::string& error, PngEffort effort) {
     const int w = std::max(1, img.Width()), h = std::max(1, img.Height());
     Bytes bytes(static_cast<std::size_t>(w) * h * 4, 0);
-    bool opaque = !img.Empty();
+    bool opaque = !img.Empty(), grey = true;
     for (int y = 0; y < img.Height(); ++y) {
         for (int x = 0; x < img.Width(); ++x) {
             const Rgba p = img.At(x, y);
@@ -120,21 +120,24 @@ bool SavePng(const Image& img, const std::filesystem::path& file, std::string& e
             out[1] = static_cast<std::uint8_t>(std::lround(std::clamp(p.g * inv, 0.0f, 1.0f) * 255.0f));
             out[2] = static_cast<std::uint8_t>(std::lround(std::clamp(p.b * inv, 0.0f, 1.0f) * 255.0f));
             out[3] = static_cast<std::uint8_t>(a);
+            grey = grey && out[0] == out[1] && out[1] == out[2];
         }
     }
-    // An opaque picture (a background) goes without its alpha channel: a quarter less to store.
-    if (opaque) {
-        for (std::size_t i = 0; i < bytes.size() / 4; ++i) {
-            for (std::size_t c = 0; c < 3; ++c) bytes[i * 3 + c] = bytes[i * 4 + c];
-        }
-        bytes.resize(bytes.size() / 4 * 3);
+    // An opaque picture (a background) goes without its alpha channel, a picture in shades of grey (the
+    // logo's white rays) with one colour channel: less to store, and fewer bytes to inflate when the game
+    // reads it, which it does for every picture of a scene before the scene's first frame.
+    const std::size_t colours = grey ? 1 : 3;
+    const std::size_t channels = colours + (opaque ? 0 : 1);
+    for (std::size_t i = 0; i < bytes.size() / 4; ++i) {
+        for (std::size_t c = 0; c < colours; ++c) bytes[i * channels + c] = bytes[i * 4 + c];
+        if (!opaque) bytes[i * channels + colours] = bytes[i * 4 + 3];
     }
-    const int channels = opaque ? 3 : 4;
+    bytes.resize(bytes.size() / 4 * channels);
 
-    Bytes rows = FilterRows(bytes, w, h, channels, true);
+    Bytes rows = FilterRows(bytes, w, h, static_cast<int>(channels), true);
     if (effort == PngEffort::Smallest) {
         // Which filtering compresses better shows at a quick level already; only that one gets the slow one.
-        Bytes unfiltered = FilterRows(bytes, w, h, channels, false);
+        Bytes unfiltered = FilterRows(bytes, w, h, static_cast<int>(channels), false);
         if (Compressed(unfiltered, kTrialLevel).size() < Compressed(rows, kTrialLevel).size())
             rows = std::move(unfiltered);
     }
@@ -148,8 +151,10 @@ bool SavePng(const Image& img, const std::filesystem::path& file, std::string& e
     Bytes header;
     PutUint32(header, static_cast<std::uint32_t>(w));
     PutUint32(header, static_cast<std::uint32_t>(h));
-    // 8 bits a channel, RGB (2) or RGBA (6), deflate, adaptive filtering, not interlaced.
-    header.insert(header.end(), {8, static_cast<std::uint8_t>(opaque ? 2 : 6), 0, 0, 0});
+    // 8 bits a channel; grey (0), RGB (2), grey and alpha (4) or RGBA (6); deflate, adaptive filtering, not
+    // interlaced.
+    const std::uint8_t colourType = (grey ? 0 : 2) | (opaque ? 0 : 4);
+    header.insert(header.end(), {8, colourType, 0, 0, 0});
     PutChunk(png, "IHDR", header);
     PutChunk(png, "IDAT", data);
     PutChunk(png, "IEND", {});
