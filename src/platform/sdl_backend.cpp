@@ -408,6 +408,9 @@ struct SdlBackend::FirstPictures {
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlBackendOptions& options, std::string& error) {
     error.clear();
+    // Before the video, although that makes its start about 6 ms longer (once a process has a second thread,
+    // the C library locks every character X11 reads of its input method's compose table, read one at a
+    // time): started after it, the rays' decode would outlast the window's opening by more.
     std::unique_ptr<FirstPictures> firstPictures;
     if (!options.firstPictures.empty())
         firstPictures = std::make_unique<FirstPictures>(options.firstPictures);
