@@ -1,6 +1,6 @@
 // The software renderer's picture copies, per screen pixel: a soft background baked at half the screen's
-// density stretched over a 1920 × 1080 screen and a panel drawn 1.2 × its texels; ours beside SDL's own
-// linear copy of the same.
+// density stretched over a 1920 × 1080 screen, a panel drawn 1.2 × its texels, and a balloon turned a
+// little; ours beside SDL's own copies of the same (its linear copy, its triangles).
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "platform/sdl_stretched_picture.h"
+#include "platform/sdl_turned_picture.h"
 
 namespace {
 
@@ -82,5 +83,45 @@ BENCHMARK_CAPTURE(BM_SdlStretch, unstretched_screen, kScreen, 1920, 1080, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OurStretch, panel, kPanel, 800, 600, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SdlStretch, panel, kPanel, 800, 600, true)->Unit(benchmark::kMillisecond);
+
+// A balloon 300 × 390 texels turned 7° at its own size, as two triangles.
+std::vector<SDL_Vertex> TurnedBalloon() {
+    const float c = std::cos(7 * 3.14159265f / 180), s = std::sin(7 * 3.14159265f / 180);
+    const float xs[] = {-150, 150, 150, -150}, ys[] = {-195, -195, 195, 195}, us[] = {0, 1, 1, 0},
+                vs[] = {0, 0, 1, 1};
+    std::vector<SDL_Vertex> quad;
+    for (int k = 0; k < 4; ++k) {
+        quad.push_back({{960 + xs[k] * c - ys[k] * s, 540 + xs[k] * s + ys[k] * c},
+                        {255, 255, 255, 255},
+                        {us[k], vs[k]}});
+    }
+    return quad;
+}
+constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+
+void BM_OurTurned(benchmark::State& state) {
+    Screen screen;
+    SDL_Texture* texture = Picture(screen.renderer.get(), 300, 390, true);
+    const std::vector<SDL_Vertex> quad = TurnedBalloon();
+    const auto picture = platform::AsTurnedPicture(texture, quad.data(), 4, kTriangles);
+    for (auto _ : state)
+        platform::DrawTurnedPicture(*picture, texture, screen.surface.get(), {0, 0, 1920, 1080});
+    state.counters["ns/pixel"] = benchmark::Counter(
+        300 * 390, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_OurTurned)->Unit(benchmark::kMicrosecond);
+
+void BM_SdlTurned(benchmark::State& state) {
+    Screen screen;
+    SDL_Texture* texture = Picture(screen.renderer.get(), 300, 390, true);
+    const std::vector<SDL_Vertex> quad = TurnedBalloon();
+    for (auto _ : state) {
+        SDL_RenderGeometry(screen.renderer.get(), texture, quad.data(), 4, kTriangles, 6);
+        SDL_RenderFlush(screen.renderer.get());
+    }
+    state.counters["ns/pixel"] = benchmark::Counter(
+        300 * 390, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SdlTurned)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
