@@ -21,6 +21,7 @@
 #include "camera.h"
 #include "picture_file.h"
 #include "sdl_redraw.h"
+#include "sdl_stretched_picture.h"
 #include "sdl_turned_picture.h"
 
 namespace platform {
@@ -147,13 +148,6 @@ void BleedIntoTransparent(Uint8* pixels, int width, int height, int pitch) {
 // ---- rectangles
 
 // A quad drawn as a rectangle copy: `from` in texels, `to` in pixels.
-struct RectCopy {
-    SDL_Rect from;
-    SDL_FRect to;
-    SDL_RendererFlip flip;
-    SDL_Color color;
-};
-
 }  // namespace
 
 bool IsTexelForTexel(float drawnPixels, int texels) {
@@ -161,6 +155,10 @@ bool IsTexelForTexel(float drawnPixels, int texels) {
 }
 
 namespace {
+
+bool IsStretched(const RectCopy& rect) {
+    return !IsTexelForTexel(rect.to.w, rect.from.w) || !IsTexelForTexel(rect.to.h, rect.from.h);
+}
 
 // The two triangles at `tri` (a b c, a c d) as a rectangle copy, if they make an axis-aligned rectangle of
 // one colour whose texture corners follow its corners and land on whole texels; else nullopt.
@@ -227,13 +225,22 @@ std::optional<RectCopy> AsRect(const std::vector<SDL_Vertex>& vertices, const in
 
 // ---- textures
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// In software, pictures are streaming textures, so our own turned and stretched copies can read their
+// texels (sdl_turned_picture.h, sdl_stretched_picture.h): a streaming texture is the same one surface,
+// locked in place.
+SDL_TextureAccess PictureAccess(SDL_Renderer* renderer) {
+    return IsSoftware(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
 // A texture of a straight-alpha RGBA32 surface, filtered linearly.
 SDL_Texture* UploadRgba(SDL_Renderer* renderer, SDL_Surface* rgba) {
-    SDL_RendererInfo info{};
     SDL_Texture* texture = nullptr;
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-        // Streaming, so a turned picture can be drawn from its texels (sdl_turned_picture.h); in software
-        // a streaming texture is the same one surface, locked in place.
+    if (IsSoftware(renderer)) {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rgba->w,
                                     rgba->h);
         SDL_Surface* argb = texture ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
@@ -269,7 +276,7 @@ SDL_Texture* OpaqueTextureOf(SDL_Renderer* renderer, const PixelImage& image, Ui
     if (SDL_BYTESPERPIXEL(screenFormat) == 4 && !SDL_ISPIXELFORMAT_INDEXED(screenFormat) &&
         !SDL_ISPIXELFORMAT_FOURCC(screenFormat)) {
         texture =
-            SDL_CreateTexture(renderer, screenFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+            SDL_CreateTexture(renderer, screenFormat, PictureAccess(renderer), image.width, image.height);
     }
     if (texture) {
         std::vector<std::uint32_t> pixels(image.rgba.size());
@@ -813,6 +820,7 @@ void SdlBackend::DrawSoftware(SDL_Texture* texture, const std::vector<int>& indi
     for (; i + 6 <= indices.size(); i += 6) {
         const auto rect = AsRect(vertices_, &indices[i], textureW, textureH);
         if (!rect && texture && DrawTurned(texture, &indices[i])) continue;
+        if (rect && texture && IsStretched(*rect) && DrawStretched(texture, *rect)) continue;
         if (!rect) {
             pending_.insert(pending_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
                             indices.begin() + static_cast<std::ptrdiff_t>(i + 6));
@@ -841,19 +849,29 @@ void SdlBackend::DrawSoftware(SDL_Texture* texture, const std::vector<int>& indi
     DrawTriangles(texture, pending_.data(), pending_.size());
 }
 
-bool SdlBackend::DrawTurned(SDL_Texture* texture, const int* tri) {
+SDL_Surface* SdlBackend::OwnCopyTarget(SDL_Texture* texture, SDL_Rect& clip) {
     SDL_Surface* target = SDL_GetRenderTarget(renderer_) ? nullptr : SDL_GetWindowSurface(window_);
-    const auto picture =
-        target ? AsTurnedPicture(texture, vertices_.data(), static_cast<int>(vertices_.size()), tri)
-               : std::nullopt;
-    if (!picture) return false;
-    // What is queued lands first: the turned picture is drawn over it, straight into the pixels.
+    if (!target) return nullptr;
+    // What is queued lands first: our copy is drawn over it, straight into the pixels.
     DrawTriangles(texture, pending_.data(), pending_.size());
     pending_.clear();
     SDL_RenderFlush(renderer_);
-    SDL_Rect clip{0, 0, target->w, target->h};
+    clip = {0, 0, target->w, target->h};
     if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-    return DrawTurnedPicture(*picture, texture, target, clip);
+    return target;
+}
+
+bool SdlBackend::DrawTurned(SDL_Texture* texture, const int* tri) {
+    const auto picture = AsTurnedPicture(texture, vertices_.data(), static_cast<int>(vertices_.size()), tri);
+    SDL_Rect clip{};
+    SDL_Surface* target = picture ? OwnCopyTarget(texture, clip) : nullptr;
+    return target && DrawTurnedPicture(*picture, texture, target, clip);
+}
+
+bool SdlBackend::DrawStretched(SDL_Texture* texture, const RectCopy& rect) {
+    SDL_Rect clip{};
+    SDL_Surface* target = CanStretchFrom(texture) ? OwnCopyTarget(texture, clip) : nullptr;
+    return target && DrawStretchedPicture(rect, texture, target, clip);
 }
 
 SDL_Texture* SdlBackend::Upload(const PixelImage& image) {

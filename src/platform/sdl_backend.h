@@ -52,8 +52,11 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_Vertex;
+struct SDL_Surface;
 
 namespace platform {
+
+struct RectCopy;
 
 struct SdlBackendOptions {
     int width = 0, height = 0;  // window size; 0: 1280 × 720, or 960 × 720 when `tablet`
@@ -151,14 +154,19 @@ private:
                                const SDL_Rect& field) const;
     void KeepUnderLayer(const DrawList& list, std::size_t count, const SDL_Rect& rect);
     void DropUnderLayer();
-    // True if drawing `command` cut by a clip gives the same pixels as drawing it whole:
-    // a plain colour, or one quad of a picture drawn texel for texel.
+    // True if drawing `command` cut by a clip gives the same pixels as drawing it whole: a plain colour, one
+    // quad of a picture our own copies draw, or one SDL copies texel for texel.
     bool CutsExactly(const DrawCommand& command, float pixelsPerUnit) const;
     // Decodes every sprite of `list` that has no texture yet, several files at a time, and uploads them.
     void LoadNewSprites(const DrawList& list);
+    // The window's pixels for our own copies of a picture, once what SDL has queued has landed, and the
+    // clip to draw inside; null while drawing to a texture.
+    SDL_Surface* OwnCopyTarget(SDL_Texture* texture, SDL_Rect& clip);
     // One turned rectangle of a picture (the two triangles at `tri`) drawn by DrawTurnedPicture; false if
     // it is not one, for DrawTriangles.
     bool DrawTurned(SDL_Texture* texture, const int* tri);
+    // A stretched rectangle copy drawn by DrawStretchedPicture; false if it cannot, for SDL's own copy.
+    bool DrawStretched(SDL_Texture* texture, const RectCopy& rect);
     void DrawTriangles(SDL_Texture* texture, const int* indices, std::size_t count);
     void DrawSoftware(SDL_Texture* texture, const std::vector<int>& indices);
     SDL_Texture* TextureFor(const TextureRef& ref);

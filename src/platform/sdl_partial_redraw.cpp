@@ -4,9 +4,10 @@
 // The window's surface keeps the last frame, so a frame whose list differs from the last one only in some
 // commands draws again only the areas those commands covered before and cover now: each area is cleared
 // (or copied from the under-layer) and every command touching it is drawn again, clipped to it. A picture
-// stretched on the way to the screen samples its texels differently when a clip cuts it, so an area grows
-// over every stretched picture it would cut; what fills the whole field (a background, the dimming behind
-// a panel) is one seamless sampling and may be cut. The under-layer is drawn whole and cut out after, so
+// SDL stretches on the way to the screen samples its texels differently when a clip cuts it, so an area
+// grows over every such picture it would cut; our own stretched and turned copies sample each pixel from
+// its own position and may be cut, and so may what fills the whole field (a background, the dimming
+// behind a panel), one seamless sampling. The under-layer is drawn whole and cut out after, so
 // its edges cut nothing.
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "camera.h"
 #include "sdl_backend.h"
 #include "sdl_redraw.h"
+#include "sdl_stretched_picture.h"
 
 namespace platform {
 
@@ -115,16 +117,30 @@ float SdlBackend::PixelsPerUnit(const DrawList& list) const {
 bool SdlBackend::CutsExactly(const DrawCommand& command, float pixelsPerUnit) const {
     if (!command.texture.sprite && !command.texture.image) return true;
     if (command.vertices.size() != 4) return false;  // a text's glyphs, a mesh: taken as stretched
-    int w = 0, h = 0;
-    if (command.texture.image) {
-        w = command.texture.image->width;
-        h = command.texture.image->height;
-    } else {
+    SDL_Texture* texture = nullptr;
+    if (command.texture.sprite) {
         const auto cached = spriteTextures_.find(command.texture.sprite->file.native());
-        if (cached == spriteTextures_.end() || !cached->second.texture) return false;
-        SDL_QueryTexture(cached->second.texture, nullptr, nullptr, &w, &h);
+        if (cached != spriteTextures_.end()) texture = cached->second.texture;
+    } else if (const auto cached = imageTextures_.find(command.texture.image->id);
+               cached != imageTextures_.end()) {
+        texture = cached->second.texture;
     }
-    // The screen size the draw takes (AsRect), so the test is the one the draw makes.
+    if (!texture && !command.texture.image) return false;
+    // Our own stretched and turned copies take one-colour quads of a readable picture, and sample each pixel
+    // from its own position.
+    const bool oneColour =
+        std::all_of(command.vertices.begin(), command.vertices.end(),
+                    [&](const DrawVertex& v) { return v.color == command.vertices[0].color; });
+    if (texture && oneColour && CanStretchFrom(texture)) return true;
+    // SDL's copy cuts exactly when it copies texel for texel; the screen size the draw takes (AsRect), so
+    // the test is the one the draw makes.
+    int w = 0, h = 0;
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    } else {
+        w = command.texture.image->width;  // an image made a texture for each draw
+        h = command.texture.image->height;
+    }
     const ScreenBox box = ScreenExtent(command, pixelsPerUnit, {screen_.x / 2, screen_.y / 2});
     return IsTexelForTexel(box.right - box.left, w) && IsTexelForTexel(box.bottom - box.top, h);
 }

@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#include "sdl_pixel_lanes.h"
 
 namespace platform {
-
-namespace {
-
-// 255 × 255 scaled back to 255, rounded, without a division.
-std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) {
-    const std::uint32_t t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
-}  // namespace
 
 std::optional<TurnedPicture> AsTurnedPicture(SDL_Texture* texture, const SDL_Vertex* vertices,
                                              int vertexCount, const int* tri) {
@@ -97,31 +90,51 @@ bool DrawTurnedPicture(const TurnedPicture& picture, SDL_Texture* texture, SDL_S
         SDL_UnlockTexture(texture);
         return false;
     }
-    const std::uint32_t modR = picture.color.r, modG = picture.color.g, modB = picture.color.b,
-                        modA = picture.color.a;
-    const int lastU = w - 1, lastV = h - 1;
+    // Texel positions in fixed point (16 fractional bits), each pixel's from its own position, so a
+    // clipped draw samples as a whole one does.
+    constexpr double kOne = 1 << 16;
+    auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * kOne)); };
+    const std::int64_t stepU = fixed(picture.ux), stepV = fixed(picture.vx);
+    const std::int64_t uMin = fixed(picture.uMin), uMax = fixed(picture.uMax), vMin = fixed(picture.vMin),
+                       vMax = fixed(picture.vMax);
+    const std::int64_t lastU = std::int64_t{w - 1} << 16, lastV = std::int64_t{h - 1} << 16;
+    const SDL_Color c = picture.color;
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    const lanes::U16x8 tint{c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a};
+    const auto* rows = static_cast<const std::uint8_t*>(texels);
     for (int y = y0; y < y1; ++y) {
-        // Each pixel's texel from its own position, so a clipped draw samples as a whole one does.
-        const float py = static_cast<float>(y) + 1.0f;
-        const float rowU = picture.uy * py + picture.u0, rowV = picture.vy * py + picture.v0;
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
-                                                     static_cast<std::ptrdiff_t>(y) * target->pitch);
-        for (int x = x0; x < x1; ++x) {
-            const float px = static_cast<float>(x) + 1.0f;
-            const float u = picture.ux * px + rowU, v = picture.vx * px + rowV;
-            if (u < picture.uMin || u >= picture.uMax || v < picture.vMin || v >= picture.vMax) continue;
-            const int tu = std::min(static_cast<int>(u), lastU), tv = std::min(static_cast<int>(v), lastV);
-            const std::uint32_t s = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const std::uint8_t*>(texels) + static_cast<std::ptrdiff_t>(tv) * pitch)[tu];
-            const std::uint32_t sa = Mul255(s >> 24, modA);
-            if (sa == 0) continue;
-            const std::uint32_t keep = 255 - sa, dst = out[x];
-            auto channel = [&](int shift, std::uint32_t mod) {
-                const std::uint32_t blended =
-                    Mul255(Mul255((s >> shift) & 0xFF, mod), sa) + Mul255((dst >> shift) & 0xFF, keep);
-                return std::min(blended, 255u) << shift;
-            };
-            out[x] = (dst & 0xFF000000) | channel(16, modR) | channel(8, modG) | channel(0, modB);
+        // A pixel is sampled at its far corner, as SDL's triangles sample it.
+        const double py = static_cast<double>(y) + 1.0;
+        const std::int64_t rowU = fixed(picture.uy * py + picture.u0),
+                           rowV = fixed(picture.vy * py + picture.v0);
+        auto texel = [&](int x) -> std::uint32_t {
+            const std::int64_t u = rowU + (x + 1) * stepU, v = rowV + (x + 1) * stepV;
+            if (u < uMin || u >= uMax || v < vMin || v >= vMax) return 0;  // outside: nothing drawn
+            std::uint32_t t;
+            std::memcpy(&t,
+                        rows + (std::clamp(v, std::int64_t{0}, lastV) >> 16) * pitch +
+                            (std::clamp(u, std::int64_t{0}, lastU) >> 16) * 4,
+                        4);
+            return t;
+        };
+        auto* out =
+            static_cast<std::uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch;
+        for (int x = x0; x < x1; x += 2) {
+            const bool two = x + 1 < x1;
+            const std::uint32_t pair[2] = {texel(x), two ? texel(x + 1) : 0};
+            if ((pair[0] | pair[1]) >> 24 == 0) continue;  // nothing of the picture here
+            std::uint8_t* at = out + static_cast<std::ptrdiff_t>(x) * 4;
+            if (!tinted && (pair[0] & (two ? pair[1] : pair[0])) >> 24 == 0xFF) {
+                std::memcpy(at, pair, two ? 8 : 4);  // wholly covered
+                continue;
+            }
+            lanes::U16x8 pixels = lanes::LoadTwo(pair);
+            if (tinted) pixels = lanes::Mul255(pixels, tint);
+            if (two) {
+                lanes::StoreTwo(lanes::Over(pixels, lanes::LoadTwo(at)), at);
+            } else {
+                lanes::StoreOne(lanes::Over(pixels, lanes::LoadOne(at)), at);
+            }
         }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

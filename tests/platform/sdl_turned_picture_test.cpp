@@ -10,39 +10,16 @@
 
 #include <SDL.h>
 
+#include "software_canvas.h"
+
 namespace {
 
 using platform::AsTurnedPicture;
 using platform::DrawTurnedPicture;
 
-constexpr int kSize = 200;
-
-struct Canvas {
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
-        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface};
-    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(surface.get()),
-                                                                    SDL_DestroyRenderer};
-    Uint32 At(int x, int y) const {
-        return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF;
-    }
-};
-
-// A 32 × 24 picture, a smooth blend of colours, with a transparent border.
-SDL_Texture* Picture(SDL_Renderer* renderer) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 32, 24);
-    std::vector<Uint32> pixels(32 * 24);
-    for (int y = 0; y < 24; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const bool border = x < 2 || y < 2 || x >= 30 || y >= 22;
-            pixels[static_cast<std::size_t>(y * 32 + x)] =
-                border ? 0 : 0xFF000080 | static_cast<Uint32>(x * 8) << 16 | static_cast<Uint32>(y * 10) << 8;
-        }
-    }
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), 32 * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
+using platform::testing::Canvas;
+using platform::testing::Picture;
+constexpr int kSize = platform::testing::kCanvasSize;
 
 // The picture's quad turned by `degrees` about (100, 100), `scale` screen pixels a texel.
 std::vector<SDL_Vertex> Quad(float degrees, float scale, SDL_Color color) {
@@ -71,11 +48,7 @@ protected:
 
 TEST_P(TurnedPictureTest, LooksAsSdlTrianglesDrawIt) {
     Canvas ours, sdl;
-    for (Canvas* canvas : {&ours, &sdl}) {
-        SDL_SetRenderDrawColor(canvas->renderer.get(), 30, 60, 90, 255);
-        SDL_RenderClear(canvas->renderer.get());
-        SDL_RenderFlush(canvas->renderer.get());
-    }
+    for (Canvas* canvas : {&ours, &sdl}) canvas->Clear(30, 60, 90);
     const std::vector<SDL_Vertex> quad = Quad(GetParam().degrees, GetParam().scale, GetParam().color);
     SDL_Texture* oursTexture = Picture(ours.renderer.get());
     const auto picture = AsTurnedPicture(oursTexture, quad.data(), 4, kTriangles);

@@ -1,0 +1,48 @@
+// A software renderer drawing into a surface of the window's kind, and a small picture to draw: the
+// fixtures of the tests of our own picture copies.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+namespace platform::testing {
+
+constexpr int kCanvasSize = 200;
+
+struct Canvas {
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, kCanvasSize, kCanvasSize, 32, SDL_PIXELFORMAT_RGB888),
+        SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(surface.get()),
+                                                                    SDL_DestroyRenderer};
+    Uint32 At(int x, int y) const {
+        return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF;
+    }
+    void Clear(Uint8 r, Uint8 g, Uint8 b) {
+        SDL_SetRenderDrawColor(renderer.get(), r, g, b, 255);
+        SDL_RenderClear(renderer.get());
+        SDL_RenderFlush(renderer.get());
+    }
+};
+
+// A 32 × 24 streaming picture, a smooth blend of colours. In ARGB8888 it has a transparent border and
+// blends; in RGB888 (an opaque background's kind) it has none and is copied unblended.
+inline SDL_Texture* Picture(SDL_Renderer* renderer, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, 32, 24);
+    const bool opaque = format == SDL_PIXELFORMAT_RGB888;
+    std::vector<Uint32> pixels(32 * 24);
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const bool border = !opaque && (x < 2 || y < 2 || x >= 30 || y >= 22);
+            pixels[static_cast<std::size_t>(y * 32 + x)] =
+                border ? 0 : 0xFF000080 | static_cast<Uint32>(x * 8) << 16 | static_cast<Uint32>(y * 10) << 8;
+        }
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), 32 * 4);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace platform::testing
