@@ -81,7 +81,7 @@ TEST(SpriteIndex, IsWellFormedAndMatchesTheFiles) {
 TEST(SpriteIndex, SpritesAreAtTwiceTheDensityOfA1080LineScreen) {
     // 216 pixels per world unit (10 units of height); backgrounds, all soft, are 960 x 540 at 54: they fill
     // the screen stretched; the menu's pictures of the mini-games are baked at 108, the size the menu
-    // shows them.
+    // shows them, and so are the logo's soft rays, which the start-up scene's first frame waits for.
     for (const fs::path& file : IndexFiles()) {
         std::ifstream in(file);
         const nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
@@ -89,7 +89,9 @@ TEST(SpriteIndex, SpritesAreAtTwiceTheDensityOfA1080LineScreen) {
         const bool backgrounds = folder.filename() == "backgrounds";
         const bool menuGames = folder.filename() == "games" && folder.parent_path().filename() == "menu";
         for (const auto& s : index["sprites"]) {
-            EXPECT_EQ(s["ppu"].get<int>(), backgrounds ? 54 : menuGames ? 108 : 216) << file;
+            const bool rays = folder.filename() == "logo" && s["name"] == "rays";
+            const int ppu = backgrounds ? 54 : (menuGames || rays) ? 108 : 216;
+            EXPECT_EQ(s["ppu"].get<int>(), ppu) << file << " " << s["name"];
         }
     }
 }

@@ -91,8 +91,9 @@ Box OpaqueBounds(const Image& src, float threshold = 1.0f / 512.0f);
 // nobody ships (the checks' pictures, the contact sheet) are written fast.
 enum class PngEffort { Smallest, Fast };
 // Writes an 8-bit RGBA PNG, without the alpha channel when every pixel is opaque and with one grey channel
-// for the three when every pixel is a shade of grey (no time stamp, no text chunks); false with a reason on
-// failure. The same picture always gives the same bytes.
+// for the three when every pixel is a shade of grey; transparent pixels are 0,0,0,0, or the one colour of a
+// picture of one colour (no time stamp, no text chunks); false with a reason on failure. The same picture
+// always gives the same bytes.
 bool SavePng(const Image& img, const std::filesystem::path& file, std::string& error,
              PngEffort effort = PngEffort::Smallest);
 // Reads any picture SDL_image reads; empty on failure.

@@ -108,19 +108,32 @@ bool SavePng(const Image& img, const std::filesystem::path& file, std::string& e
     const int w = std::max(1, img.Width()), h = std::max(1, img.Height());
     Bytes bytes(static_cast<std::size_t>(w) * h * 4, 0);
     bool opaque = !img.Empty(), grey = true;
+    // Whether every pixel that shows has one colour, and which.
+    bool oneColour = true, anyShown = false;
+    std::uint8_t colour[3] = {0, 0, 0};
     for (int y = 0; y < img.Height(); ++y) {
         for (int x = 0; x < img.Width(); ++x) {
             const Rgba p = img.At(x, y);
             std::uint8_t* out = &bytes[(static_cast<std::size_t>(y) * w + x) * 4];
             const long a = std::lround(std::clamp(p.a, 0.0f, 1.0f) * 255.0f);
             opaque = opaque && a == 255;
-            if (a == 0) continue;  // fully transparent pixels are always 0,0,0,0
+            if (a == 0) continue;  // fully transparent pixels are 0,0,0,0 (but see below)
             const float inv = 1.0f / p.a;
             out[0] = static_cast<std::uint8_t>(std::lround(std::clamp(p.r * inv, 0.0f, 1.0f) * 255.0f));
             out[1] = static_cast<std::uint8_t>(std::lround(std::clamp(p.g * inv, 0.0f, 1.0f) * 255.0f));
             out[2] = static_cast<std::uint8_t>(std::lround(std::clamp(p.b * inv, 0.0f, 1.0f) * 255.0f));
             out[3] = static_cast<std::uint8_t>(a);
             grey = grey && out[0] == out[1] && out[1] == out[2];
+            if (!anyShown) std::copy(out, out + 3, colour);
+            oneColour = oneColour && std::equal(out, out + 3, colour);
+            anyShown = true;
+        }
+    }
+    // A picture of one colour (the logo's white rays) has it in its transparent pixels too: scaled before
+    // the game bleeds its edges, it then fades to transparent instead of through black.
+    if (oneColour && anyShown && !opaque) {
+        for (std::size_t i = 0; i < bytes.size(); i += 4) {
+            if (bytes[i + 3] == 0) std::copy(colour, colour + 3, &bytes[i]);
         }
     }
     // An opaque picture (a background) goes without its alpha channel, a picture in shades of grey (the

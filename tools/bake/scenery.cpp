@@ -308,7 +308,10 @@ Sprite LogoRays() {
         svg.Add(Fmt("<path d='M50 50 L% % L% % Z' fill='url(#fade)'/>", 50 + 50 * std::cos(a0),
                     50 + 50 * std::sin(a0), 50 + 50 * std::cos(a1), 50 + 50 * std::sin(a1)));
     }
-    return {Rasterise(svg, Px(6.0), Px(6.0))};
+    // Baked at half the sprites' density, the one a 1080-line screen shows: the game decodes every picture
+    // at the screen's density, so up to 1080 lines it draws as many texels, from a quarter of the pixels to
+    // inflate, and the start-up scene's first frame waits on this picture.
+    return {Rasterise(svg, Px(6.0) / 2, Px(6.0) / 2), 0.5, 0.5, kPpu / 2};
 }
 
 }  // namespace bake
