@@ -415,17 +415,17 @@ struct SdlBackend::FirstPictures {
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlBackendOptions& options, std::string& error) {
     error.clear();
-    // Before the video, although that makes its start about 6 ms longer (once a process has a second thread,
-    // the C library locks every character X11 reads of its input method's compose table, read one at a
-    // time): started after it, the rays' decode would outlast the window's opening by more.
-    std::unique_ptr<FirstPictures> firstPictures;
-    if (!options.firstPictures.empty())
-        firstPictures = std::make_unique<FirstPictures>(options.firstPictures);
     if (!options.signalsQuit) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!StartVideo(options.offscreen, error)) {
         error = "no video: " + error;
         return nullptr;
     }
+    // Only now, with the video started: once a process has a second thread, the C library locks every
+    // character X11 reads of its input method's compose table (read one at a time), which made the video's
+    // start about 6 ms longer than the pictures' decode took beside the window's opening.
+    std::unique_ptr<FirstPictures> firstPictures;
+    if (!options.firstPictures.empty())
+        firstPictures = std::make_unique<FirstPictures>(options.firstPictures);
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     backend->underLayer_ = std::make_unique<UnderLayer>();
     backend->firstPictures_ = std::move(firstPictures);
