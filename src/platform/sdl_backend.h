@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -138,7 +139,8 @@ private:
     struct ScreenBox {
         float left, top, right, bottom;
     };
-    static ScreenBox ScreenExtent(const DrawCommand& command, float pixelsPerUnit, Vec2 centre);
+    static ScreenBox ScreenExtent(std::span<const DrawVertex> vertices, float pixelsPerUnit, Vec2 centre);
+    static SDL_Rect PixelBounds(std::span<const DrawVertex> vertices, float pixelsPerUnit, Vec2 centre);
     static SDL_Rect PixelBounds(const DrawCommand& command, float pixelsPerUnit, Vec2 centre);
     // The field's band on the screen (the whole screen unless bars), and its pixels per world unit.
     SDL_Rect FieldRect(const DrawList& list) const;
