@@ -22,6 +22,7 @@
 #include "picture_file.h"
 #include "sdl_redraw.h"
 #include "sdl_stretched_picture.h"
+#include "sdl_translucent_fill.h"
 #include "sdl_turned_picture.h"
 
 namespace platform {
@@ -827,6 +828,7 @@ void SdlBackend::DrawSoftware(SDL_Texture* texture, const std::vector<int>& indi
         pending_.clear();
         const SDL_Color c = rect->color;
         if (!texture) {
+            if (c.a < 255 && DrawTranslucent(*rect)) continue;
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer_, &rect->to);
             continue;
@@ -863,6 +865,12 @@ bool SdlBackend::DrawTurned(SDL_Texture* texture, const int* tri) {
     SDL_Rect clip{};
     SDL_Surface* target = picture ? OwnCopyTarget(texture, clip) : nullptr;
     return target && DrawTurnedPicture(*picture, texture, target, clip);
+}
+
+bool SdlBackend::DrawTranslucent(const RectCopy& rect) {
+    SDL_Rect clip{};
+    SDL_Surface* target = OwnCopyTarget(nullptr, clip);
+    return target && FillTranslucent(rect.to, rect.color, target, clip);
 }
 
 bool SdlBackend::DrawStretched(SDL_Texture* texture, const RectCopy& rect) {

@@ -169,6 +169,9 @@ private:
     bool DrawTurned(SDL_Texture* texture, const int* tri);
     // A stretched rectangle copy drawn by DrawStretchedPicture; false if it cannot, for SDL's own copy.
     bool DrawStretched(SDL_Texture* texture, const RectCopy& rect);
+    // A translucent plain rectangle (the dimming behind a panel) blended by FillTranslucent; false if it
+    // cannot, for SDL's own fill.
+    bool DrawTranslucent(const RectCopy& rect);
     void DrawTriangles(SDL_Texture* texture, const int* indices, std::size_t count);
     void DrawSoftware(SDL_Texture* texture, const std::vector<int>& indices);
     SDL_Texture* TextureFor(const TextureRef& ref);
