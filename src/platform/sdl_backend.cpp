@@ -750,9 +750,9 @@ void SdlBackend::DrawWhole(const DrawList& list, std::size_t keptLayers, const S
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         UseClearColor(list);
-        SDL_RenderFillRect(renderer_, &field);
+        if (!CoversOpaquely(list, 0, field)) SDL_RenderFillRect(renderer_, &field);
         SDL_RenderSetClipRect(renderer_, &field);
-    } else {
+    } else if (!CoversOpaquely(list, 0, field)) {
         UseClearColor(list);
         SDL_RenderClear(renderer_);
     }

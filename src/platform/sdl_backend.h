@@ -154,6 +154,9 @@ private:
     // `area` grown over every stretched picture among commands [from, end) it would cut, within `field`.
     SDL_Rect GrowOverStretched(SDL_Rect area, const DrawList& list, std::size_t from,
                                const SDL_Rect& field) const;
+    // True if command `index` of `list` is an opaque upright picture over every pixel of `area`, so the
+    // clear under it would never show.
+    bool CoversOpaquely(const DrawList& list, std::size_t index, const SDL_Rect& area);
     void KeepUnderLayer(const DrawList& list, std::size_t count, const SDL_Rect& rect);
     void DropUnderLayer();
     // True if drawing `command` cut by a clip gives the same pixels as drawing it whole: a plain colour, one

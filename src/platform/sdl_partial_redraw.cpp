@@ -184,6 +184,35 @@ bool SdlBackend::CutsExactly(const DrawCommand& command, float pixelsPerUnit) co
     return IsTexelForTexel(box.right - box.left, w) && IsTexelForTexel(box.bottom - box.top, h);
 }
 
+bool SdlBackend::CoversOpaquely(const DrawList& list, std::size_t index, const SDL_Rect& area) {
+    if (index >= list.commands.size()) return false;
+    const DrawCommand& command = list.commands[index];
+    if ((!command.texture.sprite && !command.texture.image) || command.vertices.size() != 4 ||
+        !IsQuads(command) || !IsPlainQuad(command.vertices, command.indices.data(), 0) ||
+        command.vertices[0].color.a < 1) {
+        return false;
+    }
+    // Upright, over every pixel of the area (a soft background's crumbs of a pixel allowed).
+    const ScreenBox box = ScreenExtent(command.vertices, PixelsPerUnit(list), {screen_.x / 2, screen_.y / 2});
+    const float pixelsPerUnit = PixelsPerUnit(list);
+    const bool upright =
+        std::all_of(command.vertices.begin(), command.vertices.end(), [&](const DrawVertex& v) {
+            const float x = screen_.x / 2 + v.position.x * pixelsPerUnit,
+                        y = screen_.y / 2 - v.position.y * pixelsPerUnit;
+            return (x == box.left || x == box.right) && (y == box.top || y == box.bottom);
+        });
+    constexpr float kCrumb = 1.0f / 256;
+    if (!upright || box.left > static_cast<float>(area.x) + kCrumb ||
+        box.top > static_cast<float>(area.y) + kCrumb ||
+        box.right < static_cast<float>(area.x + area.w) - kCrumb ||
+        box.bottom < static_cast<float>(area.y + area.h) - kCrumb) {
+        return false;
+    }
+    SDL_Texture* texture = TextureFor(command.texture);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    return texture && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+}
+
 SDL_Rect SdlBackend::GrowOverStretched(SDL_Rect area, const DrawList& list, std::size_t from,
                                        const SDL_Rect& field) const {
     const float pixelsPerUnit = PixelsPerUnit(list);
@@ -367,7 +396,7 @@ void SdlBackend::Draw(const DrawList& list, const RedrawPlan& plan) {
         if (plan.overUnderLayer) {
             const SDL_Rect from{area.x - underLayer_->rect.x, area.y - underLayer_->rect.y, area.w, area.h};
             SDL_RenderCopy(renderer_, underLayer_->texture, &from, &area);
-        } else {
+        } else if (!CoversOpaquely(list, plan.from, area)) {
             UseClearColor(list);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &area);
