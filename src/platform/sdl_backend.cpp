@@ -22,6 +22,7 @@
 #include "picture_file.h"
 #include "sdl_redraw.h"
 #include "sdl_stretched_picture.h"
+#include "sdl_translucent_fill.h"
 #include "sdl_turned_picture.h"
 
 namespace platform {
@@ -752,9 +753,9 @@ void SdlBackend::DrawWhole(const DrawList& list, std::size_t keptLayers, const S
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         UseClearColor(list);
-        SDL_RenderFillRect(renderer_, &field);
+        if (!CoversOpaquely(list, 0, field)) SDL_RenderFillRect(renderer_, &field);
         SDL_RenderSetClipRect(renderer_, &field);
-    } else {
+    } else if (!CoversOpaquely(list, 0, field)) {
         UseClearColor(list);
         SDL_RenderClear(renderer_);
     }
@@ -830,6 +831,7 @@ void SdlBackend::DrawSoftware(SDL_Texture* texture, const std::vector<int>& indi
         pending_.clear();
         const SDL_Color c = rect->color;
         if (!texture) {
+            if (c.a < 255 && DrawTranslucent(*rect)) continue;
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer_, &rect->to);
             continue;
@@ -866,6 +868,12 @@ bool SdlBackend::DrawTurned(SDL_Texture* texture, const int* tri) {
     SDL_Rect clip{};
     SDL_Surface* target = picture ? OwnCopyTarget(texture, clip) : nullptr;
     return target && DrawTurnedPicture(*picture, texture, target, clip);
+}
+
+bool SdlBackend::DrawTranslucent(const RectCopy& rect) {
+    SDL_Rect clip{};
+    SDL_Surface* target = OwnCopyTarget(nullptr, clip);
+    return target && FillTranslucent(rect.to, rect.color, target, clip);
 }
 
 bool SdlBackend::DrawStretched(SDL_Texture* texture, const RectCopy& rect) {

@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -138,7 +139,8 @@ private:
     struct ScreenBox {
         float left, top, right, bottom;
     };
-    static ScreenBox ScreenExtent(const DrawCommand& command, float pixelsPerUnit, Vec2 centre);
+    static ScreenBox ScreenExtent(std::span<const DrawVertex> vertices, float pixelsPerUnit, Vec2 centre);
+    static SDL_Rect PixelBounds(std::span<const DrawVertex> vertices, float pixelsPerUnit, Vec2 centre);
     static SDL_Rect PixelBounds(const DrawCommand& command, float pixelsPerUnit, Vec2 centre);
     // The field's band on the screen (the whole screen unless bars), and its pixels per world unit.
     SDL_Rect FieldRect(const DrawList& list) const;
@@ -152,6 +154,9 @@ private:
     // `area` grown over every stretched picture among commands [from, end) it would cut, within `field`.
     SDL_Rect GrowOverStretched(SDL_Rect area, const DrawList& list, std::size_t from,
                                const SDL_Rect& field) const;
+    // True if command `index` of `list` is an opaque upright picture over every pixel of `area`, so the
+    // clear under it would never show.
+    bool CoversOpaquely(const DrawList& list, std::size_t index, const SDL_Rect& area);
     void KeepUnderLayer(const DrawList& list, std::size_t count, const SDL_Rect& rect);
     void DropUnderLayer();
     // True if drawing `command` cut by a clip gives the same pixels as drawing it whole: a plain colour, one
@@ -167,6 +172,9 @@ private:
     bool DrawTurned(SDL_Texture* texture, const int* tri);
     // A stretched rectangle copy drawn by DrawStretchedPicture; false if it cannot, for SDL's own copy.
     bool DrawStretched(SDL_Texture* texture, const RectCopy& rect);
+    // A translucent plain rectangle (the dimming behind a panel) blended by FillTranslucent; false if it
+    // cannot, for SDL's own fill.
+    bool DrawTranslucent(const RectCopy& rect);
     void DrawTriangles(SDL_Texture* texture, const int* indices, std::size_t count);
     void DrawSoftware(SDL_Texture* texture, const std::vector<int>& indices);
     SDL_Texture* TextureFor(const TextureRef& ref);

@@ -71,6 +71,35 @@ bool JoinOverlapping(std::vector<SDL_Rect>& areas) {
     return joined;
 }
 
+// Whether a command is quads, four vertices each, whose two triangles (a b c, a c d) use their own four:
+// a batch of sprites sharing a picture, or a text's glyphs.
+bool IsQuads(const DrawCommand& command) {
+    const std::size_t quads = command.vertices.size() / 4;
+    if (quads == 0 || command.vertices.size() != quads * 4 || command.indices.size() != quads * 6)
+        return false;
+    for (std::size_t q = 0; q < quads; ++q) {
+        const int* tri = &command.indices[q * 6];
+        const int first = static_cast<int>(q * 4);
+        if (tri[3] != tri[0] || tri[4] != tri[2]) return false;
+        for (int k : {0, 1, 2, 5}) {
+            if (tri[k] < first || tri[k] >= first + 4) return false;
+        }
+    }
+    return true;
+}
+
+// One colour, and a parallelogram (the shape every sprite's quad keeps through moves, turns and scales).
+bool IsPlainQuad(std::span<const DrawVertex> quad, const int* tri, int first) {
+    const DrawVertex &a = quad[static_cast<std::size_t>(tri[0] - first)],
+                     &b = quad[static_cast<std::size_t>(tri[1] - first)],
+                     &c = quad[static_cast<std::size_t>(tri[2] - first)],
+                     &d = quad[static_cast<std::size_t>(tri[5] - first)];
+    const Vec2 across = b.position + d.position - a.position - c.position;
+    const float size = std::fabs(c.position.x - a.position.x) + std::fabs(c.position.y - a.position.y);
+    return a.color == b.color && a.color == c.color && a.color == d.color &&
+           std::fabs(across.x) + std::fabs(across.y) <= 1e-4f * (1 + size);
+}
+
 SDL_Rect BoundingBox(const std::vector<SDL_Rect>& areas) {
     SDL_Rect box = areas.front();
     for (const SDL_Rect& area : areas) box = Union(box, area);
@@ -79,11 +108,12 @@ SDL_Rect BoundingBox(const std::vector<SDL_Rect>& areas) {
 
 }  // namespace
 
-SdlBackend::ScreenBox SdlBackend::ScreenExtent(const DrawCommand& command, float pixelsPerUnit, Vec2 centre) {
-    if (command.vertices.empty()) return {0, 0, 0, 0};
-    float left = command.vertices[0].position.x, right = left;
-    float bottom = command.vertices[0].position.y, top = bottom;
-    for (const DrawVertex& v : command.vertices) {
+SdlBackend::ScreenBox SdlBackend::ScreenExtent(std::span<const DrawVertex> vertices, float pixelsPerUnit,
+                                               Vec2 centre) {
+    if (vertices.empty()) return {0, 0, 0, 0};
+    float left = vertices[0].position.x, right = left;
+    float bottom = vertices[0].position.y, top = bottom;
+    for (const DrawVertex& v : vertices) {
         left = std::min(left, v.position.x);
         right = std::max(right, v.position.x);
         bottom = std::min(bottom, v.position.y);
@@ -94,14 +124,18 @@ SdlBackend::ScreenBox SdlBackend::ScreenExtent(const DrawCommand& command, float
             centre.y - bottom * pixelsPerUnit};
 }
 
-SDL_Rect SdlBackend::PixelBounds(const DrawCommand& command, float pixelsPerUnit, Vec2 centre) {
-    if (command.vertices.empty()) return {0, 0, 0, 0};
-    const ScreenBox box = ScreenExtent(command, pixelsPerUnit, centre);
+SDL_Rect SdlBackend::PixelBounds(std::span<const DrawVertex> vertices, float pixelsPerUnit, Vec2 centre) {
+    if (vertices.empty()) return {0, 0, 0, 0};
+    const ScreenBox box = ScreenExtent(vertices, pixelsPerUnit, centre);
     const int x0 = static_cast<int>(std::floor(box.left - kBoundsMargin));
     const int x1 = static_cast<int>(std::ceil(box.right + kBoundsMargin));
     const int y0 = static_cast<int>(std::floor(box.top - kBoundsMargin));
     const int y1 = static_cast<int>(std::ceil(box.bottom + kBoundsMargin));
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect SdlBackend::PixelBounds(const DrawCommand& command, float pixelsPerUnit, Vec2 centre) {
+    return PixelBounds(command.vertices, pixelsPerUnit, centre);
 }
 
 SDL_Rect SdlBackend::FieldRect(const DrawList& list) const {
@@ -116,7 +150,7 @@ float SdlBackend::PixelsPerUnit(const DrawList& list) const {
 
 bool SdlBackend::CutsExactly(const DrawCommand& command, float pixelsPerUnit) const {
     if (!command.texture.sprite && !command.texture.image) return true;
-    if (command.vertices.size() != 4) return false;  // a text's glyphs, a mesh: taken as stretched
+    if (!IsQuads(command)) return false;  // a mesh: taken as stretched
     SDL_Texture* texture = nullptr;
     if (command.texture.sprite) {
         const auto cached = spriteTextures_.find(command.texture.sprite->file.native());
@@ -126,12 +160,17 @@ bool SdlBackend::CutsExactly(const DrawCommand& command, float pixelsPerUnit) co
         texture = cached->second.texture;
     }
     if (!texture && !command.texture.image) return false;
-    // Our own stretched and turned copies take one-colour quads of a readable picture, and sample each pixel
-    // from its own position.
-    const bool oneColour =
-        std::all_of(command.vertices.begin(), command.vertices.end(),
-                    [&](const DrawVertex& v) { return v.color == command.vertices[0].color; });
-    if (texture && oneColour && CanStretchFrom(texture)) return true;
+    // Our own stretched and turned copies take each one-colour parallelogram of a readable picture, and
+    // sample each pixel from its own position.
+    if (texture && CanStretchFrom(texture)) {
+        const std::span<const DrawVertex> vertices = command.vertices;
+        bool plain = true;
+        for (std::size_t q = 0; plain && q < vertices.size() / 4; ++q) {
+            plain = IsPlainQuad(vertices.subspan(q * 4, 4), &command.indices[q * 6], static_cast<int>(q * 4));
+        }
+        if (plain) return true;
+    }
+    if (command.vertices.size() != 4) return false;
     // SDL's copy cuts exactly when it copies texel for texel; the screen size the draw takes (AsRect), so
     // the test is the one the draw makes.
     int w = 0, h = 0;
@@ -141,8 +180,37 @@ bool SdlBackend::CutsExactly(const DrawCommand& command, float pixelsPerUnit) co
         w = command.texture.image->width;  // an image made a texture for each draw
         h = command.texture.image->height;
     }
-    const ScreenBox box = ScreenExtent(command, pixelsPerUnit, {screen_.x / 2, screen_.y / 2});
+    const ScreenBox box = ScreenExtent(command.vertices, pixelsPerUnit, {screen_.x / 2, screen_.y / 2});
     return IsTexelForTexel(box.right - box.left, w) && IsTexelForTexel(box.bottom - box.top, h);
+}
+
+bool SdlBackend::CoversOpaquely(const DrawList& list, std::size_t index, const SDL_Rect& area) {
+    if (index >= list.commands.size()) return false;
+    const DrawCommand& command = list.commands[index];
+    if ((!command.texture.sprite && !command.texture.image) || command.vertices.size() != 4 ||
+        !IsQuads(command) || !IsPlainQuad(command.vertices, command.indices.data(), 0) ||
+        command.vertices[0].color.a < 1) {
+        return false;
+    }
+    // Upright, over every pixel of the area (a soft background's crumbs of a pixel allowed).
+    const ScreenBox box = ScreenExtent(command.vertices, PixelsPerUnit(list), {screen_.x / 2, screen_.y / 2});
+    const float pixelsPerUnit = PixelsPerUnit(list);
+    const bool upright =
+        std::all_of(command.vertices.begin(), command.vertices.end(), [&](const DrawVertex& v) {
+            const float x = screen_.x / 2 + v.position.x * pixelsPerUnit,
+                        y = screen_.y / 2 - v.position.y * pixelsPerUnit;
+            return (x == box.left || x == box.right) && (y == box.top || y == box.bottom);
+        });
+    constexpr float kCrumb = 1.0f / 256;
+    if (!upright || box.left > static_cast<float>(area.x) + kCrumb ||
+        box.top > static_cast<float>(area.y) + kCrumb ||
+        box.right < static_cast<float>(area.x + area.w) - kCrumb ||
+        box.bottom < static_cast<float>(area.y + area.h) - kCrumb) {
+        return false;
+    }
+    SDL_Texture* texture = TextureFor(command.texture);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    return texture && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
 }
 
 SDL_Rect SdlBackend::GrowOverStretched(SDL_Rect area, const DrawList& list, std::size_t from,
@@ -195,15 +263,29 @@ SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
     };
     // Lists of the same length differ where their commands differ (a pulsing picture and a moving hand
     // leave what lies between them alone); otherwise everything between the two ends changed.
+    // Two batches of the same quads differ where their quads differ (one card of a grid pulsing).
     const bool sameLength = now.size() == before.size();
+    auto addQuadsThatDiffer = [&](const DrawCommand& a, const DrawCommand& b) {
+        for (std::size_t v = 0; v < a.vertices.size(); v += 4) {
+            const std::span<const DrawVertex> quadA(&a.vertices[v], 4), quadB(&b.vertices[v], 4);
+            if (std::equal(quadA.begin(), quadA.end(), quadB.begin())) continue;
+            for (const auto quad : {quadA, quadB}) {
+                const SDL_Rect inside = Intersection(PixelBounds(quad, pixelsPerUnit, centre), field);
+                if (!SDL_RectEmpty(&inside)) changed.push_back(inside);
+            }
+        }
+    };
     for (std::size_t i = head; i < now.size() - tail; ++i) {
         if (sameLength && now[i] == before[i]) continue;
+        if (sameLength && now[i].texture == before[i].texture && now[i].indices == before[i].indices &&
+            now[i].vertices.size() == before[i].vertices.size() && IsQuads(now[i])) {
+            addQuadsThatDiffer(now[i], before[i]);
+            continue;
+        }
         add(now[i]);
+        if (i < before.size() - tail) add(before[i]);
     }
-    for (std::size_t i = head; i < before.size() - tail; ++i) {
-        if (sameLength && now[i] == before[i]) continue;
-        add(before[i]);
-    }
+    for (std::size_t i = now.size() - tail; i < before.size() - tail; ++i) add(before[i]);
     JoinOverlapping(changed);
     const bool headHeld = head == lastHead_;
     lastHead_ = head;
@@ -314,7 +396,7 @@ void SdlBackend::Draw(const DrawList& list, const RedrawPlan& plan) {
         if (plan.overUnderLayer) {
             const SDL_Rect from{area.x - underLayer_->rect.x, area.y - underLayer_->rect.y, area.w, area.h};
             SDL_RenderCopy(renderer_, underLayer_->texture, &from, &area);
-        } else {
+        } else if (!CoversOpaquely(list, plan.from, area)) {
             UseClearColor(list);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &area);

@@ -223,8 +223,8 @@ TEST_P(SdlBackendTest, SamplesRunTimeImagesTopRowFirst) {
 
 // The software renderer redraws only what changed (composing the still layers under a steady motion);
 // whatever changed, each frame must come out pixel for pixel as the same list drawn whole on a fresh
-// window: pictures moving, growing, appearing and going, still ones between those that change, with black
-// bars round the field, and after the window changes size.
+// window: pictures moving, growing, appearing and going, still ones between those that change, one card of
+// a batch growing, with black bars round the field, and after the window changes size.
 TEST_P(SdlBackendTest, RedrawingOnlyWhatChangedLooksLikeDrawingEverything) {
     auto image = std::make_shared<PixelImage>();  // stretched wherever it is drawn
     image->id = NewPixelImageId();
@@ -275,6 +275,16 @@ TEST_P(SdlBackendTest, RedrawingOnlyWhatChangedLooksLikeDrawingEverything) {
         if (frame.dot) list.commands.push_back(Quad({2, -4}, {3.3f, -2.7f}, {1, 1, 0, 0.5f}));
         if (frame.turned) list.commands.push_back(turned);
         const float half = 0.6f * frame.pulse;
+        // A batch of three cards of one picture, the middle one pulsing: only it is drawn again.
+        DrawCommand cards = Quad({-2.4f, -2.6f}, {-1.4f, -1.6f}, kWhite, {nullptr, image});
+        for (const DrawCommand& card : {Quad({-0.7f - half / 2, -2.1f - half / 2},
+                                             {-0.7f + half / 2, -2.1f + half / 2}, kWhite, {nullptr, image}),
+                                        Quad({0.2f, -2.6f}, {1.2f, -1.6f}, kWhite, {nullptr, image})}) {
+            for (int index : card.indices)
+                cards.indices.push_back(index + static_cast<int>(cards.vertices.size()));
+            cards.vertices.insert(cards.vertices.end(), card.vertices.begin(), card.vertices.end());
+        }
+        list.commands.push_back(cards);
         list.commands.push_back(
             Quad({2.5f - half, 1 - half}, {2.5f + half, 1 + half}, kWhite, {nullptr, image}));
         // A still picture between two that change, over part of the growing one.
