@@ -68,6 +68,16 @@ inline void StoreTwo(U16x8 v, void* pixels) {
     const U8x8 bytes = Narrow(v);
     std::memcpy(pixels, &bytes, sizeof bytes);
 }
+// Four pixels, two a vector, in one store.
+inline void StoreFour(U16x8 first, U16x8 second, void* pixels) {
+#if defined(__SSE2__)
+    _mm_storeu_si128(static_cast<__m128i*>(pixels),
+                     _mm_packus_epi16(reinterpret_cast<__m128i>(first), reinterpret_cast<__m128i>(second)));
+#else
+    StoreTwo(first, pixels);
+    StoreTwo(second, static_cast<std::uint8_t*>(pixels) + 8);
+#endif
+}
 inline void StoreOne(U16x8 v, void* pixel) {
     const U8x8 bytes = Narrow(v);
     std::memcpy(pixel, &bytes, 4);

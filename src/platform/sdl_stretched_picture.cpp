@@ -96,6 +96,14 @@ struct Landing {
         }
         lanes::StoreTwo(pixels, out);
     }
+    void Four(U16x8 first, U16x8 second, std::uint8_t* out) const {
+        if (copied && !tinted) {
+            lanes::StoreFour(first, second, out);
+        } else {
+            Two(first, out);
+            Two(second, out + 8);
+        }
+    }
     void One(U16x8 pixels, std::uint8_t* out) const {
         pixels = Tinted(pixels);
         if (!copied) {
@@ -248,8 +256,8 @@ public:
             const U16x8 left = lanes::LoadLanes(lanes - 4), mid = lanes::LoadLanes(lanes),
                         right = lanes::LoadLanes(lanes + 4);
             const U16x8 befores = beside(mid, left), afters = beside(mid, right);
-            landing.Two(__builtin_shufflevector(befores, afters, 0, 1, 2, 3, 8, 9, 10, 11), out);
-            landing.Two(__builtin_shufflevector(befores, afters, 4, 5, 6, 7, 12, 13, 14, 15), out + 8);
+            landing.Four(__builtin_shufflevector(befores, afters, 0, 1, 2, 3, 8, 9, 10, 11),
+                         __builtin_shufflevector(befores, afters, 4, 5, 6, 7, 12, 13, 14, 15), out);
         }
         for (bool after = false; x < end; ++x, out += 4, lanes += after ? 4 : 0, after = !after) {
             landing.One(beside(lanes::LoadLanes(lanes), lanes::LoadLanes(after ? lanes + 4 : lanes - 4)),
