@@ -121,15 +121,16 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// Fully transparent texels take the mean colour of their visible neighbours: linear filtering at a
-// picture's edge then blends towards the edge's own colour, not towards the black of empty pixels.
-// `pixels` are R, G, B, A bytes, `pitch` bytes per row.
+// Fully transparent black texels take the mean colour of their visible neighbours: linear filtering at a
+// picture's edge then blends towards the edge's own colour, not towards the black of empty pixels. A
+// transparent texel with a colour already has the one it should fade to (the bake gives a picture of one
+// colour that colour everywhere). `pixels` are R, G, B, A bytes, `pitch` bytes per row.
 void BleedIntoTransparent(Uint8* pixels, int width, int height, int pitch) {
     auto at = [&](int x, int y) { return pixels + y * pitch + x * 4; };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             Uint8* p = at(x, y);
-            if (p[3] != 0) continue;
+            if ((p[0] | p[1] | p[2] | p[3]) != 0) continue;
             int sum[3] = {0, 0, 0}, count = 0;
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
@@ -238,17 +239,37 @@ SDL_TextureAccess PictureAccess(SDL_Renderer* renderer) {
     return IsSoftware(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
 }
 
+// Fills `texture` (`format`, the picture's size) from RGBA32 `pixels`: a streaming texture is converted
+// straight into its own pixels, with no picture-sized copy on the way (the first frame's background waits
+// on this); false, with SDL's reason, if SDL cannot.
+bool FillTexture(SDL_Texture* texture, Uint32 format, const void* pixels, int width, int height, int pitch) {
+    int access = 0;
+    void* texels = nullptr;
+    int texelPitch = 0;
+    if (SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) == 0 &&
+        access == SDL_TEXTUREACCESS_STREAMING &&
+        SDL_LockTexture(texture, nullptr, &texels, &texelPitch) == 0) {
+        const bool converted = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels, pitch, format,
+                                                 texels, texelPitch) == 0;
+        SDL_UnlockTexture(texture);
+        return converted;
+    }
+    std::vector<std::uint32_t> converted(static_cast<std::size_t>(width) * height);
+    return SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels, pitch, format, converted.data(),
+                             width * 4) == 0 &&
+           SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4) == 0;
+}
+
 // A texture of a straight-alpha RGBA32 surface, filtered linearly.
 SDL_Texture* UploadRgba(SDL_Renderer* renderer, SDL_Surface* rgba) {
     SDL_Texture* texture = nullptr;
     if (IsSoftware(renderer)) {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rgba->w,
                                     rgba->h);
-        SDL_Surface* argb = texture ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        if (!argb || SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
-            if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
+        if (texture &&
+            !FillTexture(texture, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->w, rgba->h, rgba->pitch)) {
+            SDL_DestroyTexture(std::exchange(texture, nullptr));
         }
-        if (argb) SDL_FreeSurface(argb);
     }
     if (!texture) texture = SDL_CreateTextureFromSurface(renderer, rgba);
     if (!texture) return nullptr;
@@ -279,14 +300,9 @@ SDL_Texture* OpaqueTextureOf(SDL_Renderer* renderer, const PixelImage& image, Ui
         texture =
             SDL_CreateTexture(renderer, screenFormat, PictureAccess(renderer), image.width, image.height);
     }
-    if (texture) {
-        std::vector<std::uint32_t> pixels(image.rgba.size());
-        const int pitch = image.width * 4;
-        if (SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
-                              screenFormat, pixels.data(), pitch) != 0 ||
-            SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch) != 0) {
-            SDL_DestroyTexture(std::exchange(texture, nullptr));
-        }
+    if (texture &&
+        !FillTexture(texture, screenFormat, image.rgba.data(), image.width, image.height, image.width * 4)) {
+        SDL_DestroyTexture(std::exchange(texture, nullptr));
     }
     if (!texture) texture = TextureOf(renderer, image);
     if (!texture) return nullptr;
