@@ -29,8 +29,10 @@
 // picture is shrunk as it is read) and keep no pixels beside their texture; a texture none of the last
 // 300 presented frames used is dropped, and the first frame of a new scene drops every sprite texture it
 // does not show. The software renderer draws unturned one-colour quads as rectangle copies, which cost it
-// a third of its triangles, and redraws only the pixels the changed commands cover (the window's surface
-// keeps the rest; sdl_partial_redraw.cpp), so a small motion over a still screen costs a small blend.
+// a third of its triangles (stretched ones, turned ones and translucent fills by our own copies, straight
+// into the window's pixels: sdl_stretched_picture.h, sdl_turned_picture.h, sdl_translucent_fill.h), and
+// redraws only the pixels the changed commands cover (the window's surface keeps the rest;
+// sdl_partial_redraw.cpp), so a small motion over a still screen costs a small blend.
 // Colours are straight (not premultiplied) alpha, the one blending every SDL renderer has; fully
 // transparent texels take their neighbours' colour on upload, so filtered edges do not darken.
 #pragma once
