@@ -20,9 +20,9 @@ namespace {
 using platform::CanStretchFrom;
 using platform::DrawStretchedPicture;
 using platform::RectCopy;
-using platform::testing::Canvas;
-using platform::testing::Picture;
-constexpr int kSize = platform::testing::kCanvasSize;
+using platform::testing::kSoftwareCanvasSize;
+using platform::testing::SoftwareCanvas;
+using platform::testing::SoftwareCanvasPicture;
 
 constexpr SDL_Rect kWhole{0, 0, 32, 24};
 constexpr SDL_Color kPlain{255, 255, 255, 255};
@@ -41,13 +41,14 @@ protected:
 
 TEST_P(StretchedPictureTest, LooksAsSdlDrawsIt) {
     const RectCopy& copy = GetParam().copy;
-    Canvas ours, sdl;
-    for (Canvas* canvas : {&ours, &sdl}) canvas->Clear(30, 60, 90);
-    SDL_Texture* oursTexture = Picture(ours.renderer.get(), GetParam().format);
-    ASSERT_TRUE(DrawStretchedPicture(copy, oursTexture, ours.surface.get(), {0, 0, kSize, kSize}));
+    SoftwareCanvas ours, sdl;
+    for (SoftwareCanvas* canvas : {&ours, &sdl}) canvas->Clear(30, 60, 90);
+    SDL_Texture* oursTexture = SoftwareCanvasPicture(ours.renderer.get(), GetParam().format);
+    ASSERT_TRUE(DrawStretchedPicture(copy, oursTexture, ours.surface.get(),
+                                     {0, 0, kSoftwareCanvasSize, kSoftwareCanvasSize}));
 
     // SDL's own copy, as the renderer made it before: linear, tinted, a faded opaque picture blended.
-    SDL_Texture* sdlTexture = Picture(sdl.renderer.get(), GetParam().format);
+    SDL_Texture* sdlTexture = SoftwareCanvasPicture(sdl.renderer.get(), GetParam().format);
     SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
     SDL_SetTextureColorMod(sdlTexture, copy.color.r, copy.color.g, copy.color.b);
     SDL_SetTextureAlphaMod(sdlTexture, copy.color.a);
@@ -58,8 +59,8 @@ TEST_P(StretchedPictureTest, LooksAsSdlDrawsIt) {
     // The same texels filtered and blended alike (each channel within 3), but for a few where the two
     // round the picture's edge or a weight differently.
     int covered = 0, differing = 0, far = 0;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < kSoftwareCanvasSize; ++y) {
+        for (int x = 0; x < kSoftwareCanvasSize; ++x) {
             const Uint32 a = ours.At(x, y), b = sdl.At(x, y);
             if (a != 0x1E3C5A || b != 0x1E3C5A) ++covered;
             int worst = 0;
@@ -113,18 +114,18 @@ TEST(StretchedPicture, AClippedDrawGivesTheWholeDrawsPixels) {
                          SDL_PIXELFORMAT_RGB888,
                          {kWhole, {-3.5f, 7.25f, 180.5f, 141.3f}, SDL_FLIP_NONE, kPlain}});
     for (const Stretch& stretch : stretches) {
-        Canvas whole, cut;
-        SDL_Texture* wholeTexture = Picture(whole.renderer.get(), stretch.format);
-        SDL_Texture* cutTexture = Picture(cut.renderer.get(), stretch.format);
-        for (const SDL_Rect clip :
-             {SDL_Rect{83, 71, 37, 53}, SDL_Rect{0, 99, kSize, 1}, SDL_Rect{121, 0, 3, kSize}}) {
+        SoftwareCanvas whole, cut;
+        SDL_Texture* wholeTexture = SoftwareCanvasPicture(whole.renderer.get(), stretch.format);
+        SDL_Texture* cutTexture = SoftwareCanvasPicture(cut.renderer.get(), stretch.format);
+        for (const SDL_Rect clip : {SDL_Rect{83, 71, 37, 53}, SDL_Rect{0, 99, kSoftwareCanvasSize, 1},
+                                    SDL_Rect{121, 0, 3, kSoftwareCanvasSize}}) {
             whole.Clear(30, 60, 90);
             cut.Clear(30, 60, 90);
-            ASSERT_TRUE(
-                DrawStretchedPicture(stretch.copy, wholeTexture, whole.surface.get(), {0, 0, kSize, kSize}));
+            ASSERT_TRUE(DrawStretchedPicture(stretch.copy, wholeTexture, whole.surface.get(),
+                                             {0, 0, kSoftwareCanvasSize, kSoftwareCanvasSize}));
             ASSERT_TRUE(DrawStretchedPicture(stretch.copy, cutTexture, cut.surface.get(), clip));
-            for (int y = 0; y < kSize; ++y) {
-                for (int x = 0; x < kSize; ++x) {
+            for (int y = 0; y < kSoftwareCanvasSize; ++y) {
+                for (int x = 0; x < kSoftwareCanvasSize; ++x) {
                     const bool inside =
                         x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
                     ASSERT_EQ(cut.At(x, y), inside ? whole.At(x, y) : 0x1E3C5Au)
@@ -139,29 +140,35 @@ TEST(StretchedPicture, AClippedDrawGivesTheWholeDrawsPixels) {
 TEST(StretchedPicture, OnlyAStreamingPictureOfTheScreensKindIsDrawn) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     {
-        Canvas canvas;
+        SoftwareCanvas canvas;
         canvas.Clear(30, 60, 90);
         const RectCopy copy{kWhole, {20, 30, 64, 48}, SDL_FLIP_NONE, kPlain};
         SDL_Texture* still = SDL_CreateTexture(canvas.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_STATIC, 32, 24);
         SDL_Texture* otherOrder = SDL_CreateTexture(canvas.renderer.get(), SDL_PIXELFORMAT_ABGR8888,
                                                     SDL_TEXTUREACCESS_STREAMING, 32, 24);
-        EXPECT_TRUE(CanStretchFrom(Picture(canvas.renderer.get())));
+        EXPECT_TRUE(CanStretchFrom(SoftwareCanvasPicture(canvas.renderer.get())));
         EXPECT_FALSE(CanStretchFrom(still));  // its texels cannot be read
         EXPECT_FALSE(CanStretchFrom(otherOrder));
         EXPECT_FALSE(CanStretchFrom(nullptr));
-        EXPECT_FALSE(DrawStretchedPicture(copy, still, canvas.surface.get(), {0, 0, kSize, kSize}));
-        EXPECT_FALSE(DrawStretchedPicture(copy, otherOrder, canvas.surface.get(), {0, 0, kSize, kSize}));
+        EXPECT_FALSE(DrawStretchedPicture(copy, still, canvas.surface.get(),
+                                          {0, 0, kSoftwareCanvasSize, kSoftwareCanvasSize}));
+        EXPECT_FALSE(DrawStretchedPicture(copy, otherOrder, canvas.surface.get(),
+                                          {0, 0, kSoftwareCanvasSize, kSoftwareCanvasSize}));
         RectCopy beyond = copy;
         beyond.from = {8, 0, 32, 24};  // texels past the picture's edge
-        EXPECT_FALSE(DrawStretchedPicture(beyond, Picture(canvas.renderer.get()), canvas.surface.get(),
-                                          {0, 0, kSize, kSize}));
+        EXPECT_FALSE(DrawStretchedPicture(beyond, SoftwareCanvasPicture(canvas.renderer.get()),
+                                          canvas.surface.get(),
+                                          {0, 0, kSoftwareCanvasSize, kSoftwareCanvasSize}));
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> narrow{
-            SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 16, SDL_PIXELFORMAT_RGB565), SDL_FreeSurface};
-        EXPECT_FALSE(
-            DrawStretchedPicture(copy, Picture(canvas.renderer.get()), narrow.get(), {0, 0, kSize, kSize}));
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) ASSERT_EQ(canvas.At(x, y), 0x1E3C5Au) << x << ", " << y;
+            SDL_CreateRGBSurfaceWithFormat(0, kSoftwareCanvasSize, kSoftwareCanvasSize, 16,
+                                           SDL_PIXELFORMAT_RGB565),
+            SDL_FreeSurface};
+        EXPECT_FALSE(DrawStretchedPicture(copy, SoftwareCanvasPicture(canvas.renderer.get()), narrow.get(),
+                                          {0, 0, kSoftwareCanvasSize, kSoftwareCanvasSize}));
+        for (int y = 0; y < kSoftwareCanvasSize; ++y) {
+            for (int x = 0; x < kSoftwareCanvasSize; ++x)
+                ASSERT_EQ(canvas.At(x, y), 0x1E3C5Au) << x << ", " << y;
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -15,8 +15,8 @@
 namespace {
 
 using platform::FillTranslucent;
-using platform::testing::Canvas;
-constexpr int kSize = platform::testing::kCanvasSize;
+using platform::testing::kSoftwareCanvasSize;
+using platform::testing::SoftwareCanvas;
 
 class TranslucentFill : public testing::Test {
 protected:
@@ -27,27 +27,28 @@ protected:
 TEST_F(TranslucentFill, LooksAsSdlsBlendedFillInsideItsClip) {
     for (const SDL_Color color :
          {SDL_Color{0, 0, 0, 102}, SDL_Color{255, 220, 40, 128}, SDL_Color{10, 200, 90, 250}}) {
-        Canvas ours, sdl;
-        for (Canvas* canvas : {&ours, &sdl}) {
+        SoftwareCanvas ours, sdl;
+        for (SoftwareCanvas* canvas : {&ours, &sdl}) {
             // A ground of many colours, so the blend meets every kind of pixel.
-            for (int y = 0; y < kSize; ++y) {
-                for (int x = 0; x < kSize; ++x) {
+            for (int y = 0; y < kSoftwareCanvasSize; ++y) {
+                for (int x = 0; x < kSoftwareCanvasSize; ++x) {
                     static_cast<Uint32*>(canvas->surface->pixels)[y * canvas->surface->pitch / 4 + x] =
-                        static_cast<Uint32>(x * 255 / kSize) << 16 |
-                        static_cast<Uint32>(y * 255 / kSize) << 8 | static_cast<Uint32>((x + y) % 256);
+                        static_cast<Uint32>(x * 255 / kSoftwareCanvasSize) << 16 |
+                        static_cast<Uint32>(y * 255 / kSoftwareCanvasSize) << 8 |
+                        static_cast<Uint32>((x + y) % 256);
                 }
             }
         }
         const SDL_FRect rect{20, 30, 150, 120};
-        const SDL_Rect clip{0, 0, 120, kSize};
+        const SDL_Rect clip{0, 0, 120, kSoftwareCanvasSize};
         ASSERT_TRUE(FillTranslucent(rect, color, ours.surface.get(), clip));
         SDL_RenderSetClipRect(sdl.renderer.get(), &clip);
         SDL_SetRenderDrawBlendMode(sdl.renderer.get(), SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(sdl.renderer.get(), color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(sdl.renderer.get(), &rect);
         SDL_RenderFlush(sdl.renderer.get());
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
+        for (int y = 0; y < kSoftwareCanvasSize; ++y) {
+            for (int x = 0; x < kSoftwareCanvasSize; ++x) {
                 const Uint32 a = ours.At(x, y), b = sdl.At(x, y);
                 for (int shift : {0, 8, 16}) {
                     ASSERT_LE(std::abs(static_cast<int>((a >> shift) & 0xFF) -
@@ -62,11 +63,16 @@ TEST_F(TranslucentFill, LooksAsSdlsBlendedFillInsideItsClip) {
 
 TEST_F(TranslucentFill, ATargetOfAnotherKindIsLeftAlone) {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> narrow{
-        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 16, SDL_PIXELFORMAT_RGB565), SDL_FreeSurface};
-    EXPECT_FALSE(FillTranslucent({0, 0, 50, 50}, {0, 0, 0, 100}, narrow.get(), {0, 0, kSize, kSize}));
-    EXPECT_FALSE(FillTranslucent({0, 0, 50, 50}, {0, 0, 0, 100}, nullptr, {0, 0, kSize, kSize}));
+        SDL_CreateRGBSurfaceWithFormat(0, kSoftwareCanvasSize, kSoftwareCanvasSize, 16,
+                                       SDL_PIXELFORMAT_RGB565),
+        SDL_FreeSurface};
+    EXPECT_FALSE(FillTranslucent({0, 0, 50, 50}, {0, 0, 0, 100}, narrow.get(),
+                                 {0, 0, kSoftwareCanvasSize, kSoftwareCanvasSize}));
+    EXPECT_FALSE(FillTranslucent({0, 0, 50, 50}, {0, 0, 0, 100}, nullptr,
+                                 {0, 0, kSoftwareCanvasSize, kSoftwareCanvasSize}));
     const auto* pixels = static_cast<const Uint16*>(narrow->pixels);
-    EXPECT_TRUE(std::all_of(pixels, pixels + kSize * narrow->pitch / 2, [](Uint16 p) { return p == 0; }));
+    EXPECT_TRUE(std::all_of(pixels, pixels + kSoftwareCanvasSize * narrow->pitch / 2,
+                            [](Uint16 p) { return p == 0; }));
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ namespace {
 using platform::AsTurnedPicture;
 using platform::DrawTurnedPicture;
 
-using platform::testing::Canvas;
-using platform::testing::Picture;
-constexpr int kSize = platform::testing::kCanvasSize;
+using platform::testing::kSoftwareCanvasSize;
+using platform::testing::SoftwareCanvas;
+using platform::testing::SoftwareCanvasPicture;
 
 // The picture's quad turned by `degrees` about (100, 100), `scale` screen pixels a texel.
 std::vector<SDL_Vertex> Quad(float degrees, float scale, SDL_Color color) {
@@ -47,22 +47,23 @@ protected:
 };
 
 TEST_P(TurnedPictureTest, LooksAsSdlTrianglesDrawIt) {
-    Canvas ours, sdl;
-    for (Canvas* canvas : {&ours, &sdl}) canvas->Clear(30, 60, 90);
+    SoftwareCanvas ours, sdl;
+    for (SoftwareCanvas* canvas : {&ours, &sdl}) canvas->Clear(30, 60, 90);
     const std::vector<SDL_Vertex> quad = Quad(GetParam().degrees, GetParam().scale, GetParam().color);
-    SDL_Texture* oursTexture = Picture(ours.renderer.get());
+    SDL_Texture* oursTexture = SoftwareCanvasPicture(ours.renderer.get());
     const auto picture = AsTurnedPicture(oursTexture, quad.data(), 4, kTriangles);
     ASSERT_TRUE(picture);
-    ASSERT_TRUE(DrawTurnedPicture(*picture, oursTexture, ours.surface.get(), {0, 0, kSize, kSize}));
-    SDL_Texture* sdlTexture = Picture(sdl.renderer.get());
+    ASSERT_TRUE(DrawTurnedPicture(*picture, oursTexture, ours.surface.get(),
+                                  {0, 0, kSoftwareCanvasSize, kSoftwareCanvasSize}));
+    SDL_Texture* sdlTexture = SoftwareCanvasPicture(sdl.renderer.get());
     SDL_RenderGeometry(sdl.renderer.get(), sdlTexture, quad.data(), 4, kTriangles, 6);
     SDL_RenderFlush(sdl.renderer.get());
 
     // Inside, the same texels blended the same way (each channel within 2), but for a few where the two
     // round a texel's edge differently; far apart only at a few edge pixels, where they round coverage.
     int covered = 0, differing = 0, far = 0;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < kSoftwareCanvasSize; ++y) {
+        for (int x = 0; x < kSoftwareCanvasSize; ++x) {
             const Uint32 a = ours.At(x, y), b = sdl.At(x, y);
             if (a != 0x1E3C5A || b != 0x1E3C5A) ++covered;
             int worst = 0;
@@ -80,17 +81,17 @@ TEST_P(TurnedPictureTest, LooksAsSdlTrianglesDrawIt) {
 }
 
 TEST_P(TurnedPictureTest, AClippedDrawGivesTheWholeDrawsPixels) {
-    Canvas whole, cut;
+    SoftwareCanvas whole, cut;
     const std::vector<SDL_Vertex> quad = Quad(GetParam().degrees, GetParam().scale, GetParam().color);
-    SDL_Texture* wholeTexture = Picture(whole.renderer.get());
-    SDL_Texture* cutTexture = Picture(cut.renderer.get());
+    SDL_Texture* wholeTexture = SoftwareCanvasPicture(whole.renderer.get());
+    SDL_Texture* cutTexture = SoftwareCanvasPicture(cut.renderer.get());
     const SDL_Rect clip{83, 71, 37, 53};
     ASSERT_TRUE(DrawTurnedPicture(*AsTurnedPicture(wholeTexture, quad.data(), 4, kTriangles), wholeTexture,
-                                  whole.surface.get(), {0, 0, kSize, kSize}));
+                                  whole.surface.get(), {0, 0, kSoftwareCanvasSize, kSoftwareCanvasSize}));
     ASSERT_TRUE(DrawTurnedPicture(*AsTurnedPicture(cutTexture, quad.data(), 4, kTriangles), cutTexture,
                                   cut.surface.get(), clip));
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < kSoftwareCanvasSize; ++y) {
+        for (int x = 0; x < kSoftwareCanvasSize; ++x) {
             const bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
             ASSERT_EQ(cut.At(x, y), inside ? whole.At(x, y) : 0u) << x << ", " << y;
         }
@@ -106,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Turns, TurnedPictureTest,
 TEST(TurnedPicture, OnlyOneTurnedRectangleOfAStreamingPictureIsTaken) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     {
-        Canvas canvas;
-        SDL_Texture* streaming = Picture(canvas.renderer.get());
+        SoftwareCanvas canvas;
+        SDL_Texture* streaming = SoftwareCanvasPicture(canvas.renderer.get());
         SDL_Texture* still = SDL_CreateTexture(canvas.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_STATIC, 32, 24);
         std::vector<SDL_Vertex> quad = Quad(20, 3, {255, 255, 255, 255});

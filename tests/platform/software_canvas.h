@@ -9,11 +9,12 @@
 
 namespace platform::testing {
 
-constexpr int kCanvasSize = 200;
+constexpr int kSoftwareCanvasSize = 200;
 
-struct Canvas {
+struct SoftwareCanvas {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
-        SDL_CreateRGBSurfaceWithFormat(0, kCanvasSize, kCanvasSize, 32, SDL_PIXELFORMAT_RGB888),
+        SDL_CreateRGBSurfaceWithFormat(0, kSoftwareCanvasSize, kSoftwareCanvasSize, 32,
+                                       SDL_PIXELFORMAT_RGB888),
         SDL_FreeSurface};
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(surface.get()),
                                                                     SDL_DestroyRenderer};
@@ -29,7 +30,7 @@ struct Canvas {
 
 // A 32 × 24 streaming picture, a smooth blend of colours. In ARGB8888 it has a transparent border and
 // blends; in RGB888 (an opaque background's kind) it has none and is copied unblended.
-inline SDL_Texture* Picture(SDL_Renderer* renderer, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+inline SDL_Texture* SoftwareCanvasPicture(SDL_Renderer* renderer, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, 32, 24);
     const bool opaque = format == SDL_PIXELFORMAT_RGB888;
     std::vector<Uint32> pixels(32 * 24);
