@@ -308,7 +308,10 @@ SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
     // above them and inside the composed part: a guide's motion then costs its own pictures, not the
     // background, the dimming and the panel under it. A new under-layer is composed only when two frames
     // in a row changed from the same command up (a steady motion above still layers, not one passing
-    // change), and when it would lie deeper than the one there is or the motion left it.
+    // change), and when it would lie deeper than the one there is or the motion left it. It may be as large
+    // as the field (a panel sliding over the whole level, the dimming fading in): copying it back is
+    // a third of what drawing the stretched background again costs, and the scenes' memory has room for a
+    // screen-sized layer (docs/performance.md).
     const std::size_t kept = underLayer_->commands.size();
     const bool keptStill =
         underLayer_->texture && kept <= head &&
@@ -329,12 +332,10 @@ SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
         if (keptStill && kept == head) under = Union(under, underLayer_->rect);
         const int room = field.h / 16;
         under = Intersection({under.x - room, under.y - room, under.w + 2 * room, under.h + 2 * room}, field);
-        if (2 * Pixels(under) <= Pixels(field)) {
-            RedrawPlan whole;  // drawn whole once more, keeping its layers under `head` as they are drawn
-            whole.from = head;
-            whole.keepUnder = under;
-            return whole;
-        }
+        RedrawPlan whole;  // drawn whole once more, keeping its layers under `head` as they are drawn
+        whole.from = head;
+        whole.keepUnder = under;
+        return whole;
     }
     std::vector<SDL_Rect> areas = grown(changed, 0);
     if (!small(areas)) return {};
