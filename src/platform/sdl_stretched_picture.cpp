@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "sdl_direct_pixels.h"
 #include "sdl_pixel_lanes.h"
 
 namespace platform {
@@ -68,11 +69,6 @@ struct Column {
     U16x8 weights;
     int texel;
 };
-
-bool IsScreenKind(const SDL_Surface* target) {
-    return target && target->format->BytesPerPixel == 4 && target->format->Rmask == 0x00FF0000 &&
-           target->format->Gmask == 0x0000FF00 && target->format->Bmask == 0x000000FF;
-}
 
 // How the filtered pixels land: tinted by the copy's colour, then blended over the target where they are
 // partly transparent, copied where they cover it (the target's pixels are not read then).
@@ -303,13 +299,8 @@ bool DrawStretchedPicture(const RectCopy& copy, SDL_Texture* texture, SDL_Surfac
     const int y0 = std::max(area.y, down.first), y1 = std::min(area.y + area.h, down.end);
     if (x0 >= x1 || y0 >= y1) return true;
 
-    void* texels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return false;
-    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
-        SDL_UnlockTexture(texture);
-        return false;
-    }
+    const DirectPixels pixels(texture, target);
+    if (!pixels) return false;
     auto drawRows = [&](const auto& acrossRow) {
         RowLanes& row = rowLanes;
         row.Span(acrossRow.First(), acrossRow.Last(), across);
@@ -317,12 +308,10 @@ bool DrawStretchedPicture(const RectCopy& copy, SDL_Texture* texture, SDL_Surfac
             // The two texel rows this row samples, blended down once, then across.
             const Tap tap = TapAt(down, y);
             const auto* nearRow =
-                static_cast<const std::uint8_t*>(texels) + static_cast<std::ptrdiff_t>(tap.texel) * pitch;
-            row.BlendDown(nearRow, tap.texel < down.highest ? nearRow + pitch : nearRow, tap.weight);
-            acrossRow.Draw(row, landing,
-                           static_cast<std::uint8_t*>(target->pixels) +
-                               static_cast<std::ptrdiff_t>(y) * target->pitch +
-                               static_cast<std::ptrdiff_t>(x0) * 4);
+                pixels.Texels() + static_cast<std::ptrdiff_t>(tap.texel) * pixels.TexelPitch();
+            row.BlendDown(nearRow, tap.texel < down.highest ? nearRow + pixels.TexelPitch() : nearRow,
+                          tap.weight);
+            acrossRow.Draw(row, landing, pixels.Row(y) + static_cast<std::ptrdiff_t>(x0) * 4);
         }
     };
     if (TwiceAcross::Fits(across)) {
@@ -330,8 +319,6 @@ bool DrawStretchedPicture(const RectCopy& copy, SDL_Texture* texture, SDL_Surfac
     } else {
         drawRows(ColumnsAcross(across, x0, x1));
     }
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    SDL_UnlockTexture(texture);
     return true;
 }
 

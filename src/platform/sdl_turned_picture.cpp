@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "sdl_direct_pixels.h"
 #include "sdl_pixel_lanes.h"
 
 namespace platform {
@@ -70,10 +71,7 @@ std::optional<TurnedPicture> AsTurnedPicture(SDL_Texture* texture, const SDL_Ver
 
 bool DrawTurnedPicture(const TurnedPicture& picture, SDL_Texture* texture, SDL_Surface* target,
                        const SDL_Rect& clip) {
-    if (!target || target->format->BytesPerPixel != 4 || target->format->Rmask != 0x00FF0000 ||
-        target->format->Gmask != 0x0000FF00 || target->format->Bmask != 0x000000FF) {
-        return false;
-    }
+    if (!IsScreenKind(target)) return false;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_Rect area{0, 0, target->w, target->h};
@@ -83,13 +81,8 @@ bool DrawTurnedPicture(const TurnedPicture& picture, SDL_Texture* texture, SDL_S
     const int y0 = std::max(area.y, static_cast<int>(std::floor(picture.top)));
     const int y1 = std::min(area.y + area.h, static_cast<int>(std::ceil(picture.bottom)));
 
-    void* texels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return false;
-    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
-        SDL_UnlockTexture(texture);
-        return false;
-    }
+    const DirectPixels direct(texture, target);
+    if (!direct) return false;
     // Texel positions in fixed point (16 fractional bits), each pixel's from its own position, so a
     // clipped draw samples as a whole one does.
     constexpr double kOne = 1 << 16;
@@ -101,7 +94,8 @@ bool DrawTurnedPicture(const TurnedPicture& picture, SDL_Texture* texture, SDL_S
     const SDL_Color c = picture.color;
     const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
     const lanes::U16x8 tint{c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a};
-    const auto* rows = static_cast<const std::uint8_t*>(texels);
+    const std::uint8_t* rows = direct.Texels();
+    const int pitch = direct.TexelPitch();
     for (int y = y0; y < y1; ++y) {
         // A pixel is sampled at its far corner, as SDL's triangles sample it.
         const double py = static_cast<double>(y) + 1.0;
@@ -117,8 +111,7 @@ bool DrawTurnedPicture(const TurnedPicture& picture, SDL_Texture* texture, SDL_S
                         4);
             return t;
         };
-        auto* out =
-            static_cast<std::uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch;
+        auto* out = direct.Row(y);
         for (int x = x0; x < x1; x += 2) {
             const bool two = x + 1 < x1;
             const std::uint32_t pair[2] = {texel(x), two ? texel(x + 1) : 0};
@@ -137,8 +130,6 @@ bool DrawTurnedPicture(const TurnedPicture& picture, SDL_Texture* texture, SDL_S
             }
         }
     }
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    SDL_UnlockTexture(texture);
     return true;
 }
 

@@ -58,20 +58,7 @@ TEST_P(StretchedPictureTest, LooksAsSdlDrawsIt) {
 
     // The same texels filtered and blended alike (each channel within 3), but for a few where the two
     // round the picture's edge or a weight differently.
-    int covered = 0, differing = 0, far = 0;
-    for (int y = 0; y < kSoftwareCanvasSize; ++y) {
-        for (int x = 0; x < kSoftwareCanvasSize; ++x) {
-            const Uint32 a = ours.At(x, y), b = sdl.At(x, y);
-            if (a != 0x1E3C5A || b != 0x1E3C5A) ++covered;
-            int worst = 0;
-            for (int shift : {0, 8, 16}) {
-                worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
-                                                 static_cast<int>((b >> shift) & 0xFF)));
-            }
-            differing += worst > 3;
-            far += worst > 96;
-        }
-    }
+    const auto [covered, differing, far] = platform::testing::LikenessOf(ours, sdl, 3);
     ASSERT_GT(covered, 100);
     EXPECT_LT(differing, covered / 10) << "of " << covered;
     EXPECT_LT(far, covered / 50) << "of " << covered;

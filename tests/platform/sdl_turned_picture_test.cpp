@@ -61,20 +61,7 @@ TEST_P(TurnedPictureTest, LooksAsSdlTrianglesDrawIt) {
 
     // Inside, the same texels blended the same way (each channel within 2), but for a few where the two
     // round a texel's edge differently; far apart only at a few edge pixels, where they round coverage.
-    int covered = 0, differing = 0, far = 0;
-    for (int y = 0; y < kSoftwareCanvasSize; ++y) {
-        for (int x = 0; x < kSoftwareCanvasSize; ++x) {
-            const Uint32 a = ours.At(x, y), b = sdl.At(x, y);
-            if (a != 0x1E3C5A || b != 0x1E3C5A) ++covered;
-            int worst = 0;
-            for (int shift : {0, 8, 16}) {
-                worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
-                                                 static_cast<int>((b >> shift) & 0xFF)));
-            }
-            differing += worst > 2;
-            far += worst > 96;
-        }
-    }
+    const auto [covered, differing, far] = platform::testing::LikenessOf(ours, sdl, 2);
     ASSERT_GT(covered, 100);
     EXPECT_LT(differing, covered / 8) << "of " << covered;
     EXPECT_LT(far, covered / 40) << "of " << covered;

@@ -2,6 +2,8 @@
 // fixtures of the tests of our own picture copies.
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,29 @@ struct SoftwareCanvas {
         SDL_RenderFlush(renderer.get());
     }
 };
+
+// How alike two canvases cleared to 30, 60, 90 came out: the pixels either drew on, those where some
+// channel differs by more than `near`, and those far apart (more than 96).
+struct Likeness {
+    int covered = 0, differing = 0, far = 0;
+};
+inline Likeness LikenessOf(const SoftwareCanvas& ours, const SoftwareCanvas& theirs, int near) {
+    Likeness likeness;
+    for (int y = 0; y < kSoftwareCanvasSize; ++y) {
+        for (int x = 0; x < kSoftwareCanvasSize; ++x) {
+            const Uint32 a = ours.At(x, y), b = theirs.At(x, y);
+            if (a != 0x1E3C5A || b != 0x1E3C5A) ++likeness.covered;
+            int worst = 0;
+            for (int shift : {0, 8, 16}) {
+                worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                 static_cast<int>((b >> shift) & 0xFF)));
+            }
+            likeness.differing += worst > near;
+            likeness.far += worst > 96;
+        }
+    }
+    return likeness;
+}
 
 // A 32 × 24 streaming picture, a smooth blend of colours. In ARGB8888 it has a transparent border and
 // blends; in RGB888 (an opaque background's kind) it has none and is copied unblended.
