@@ -20,14 +20,7 @@ trivial="$build/bench/trivial_sdl_window"
 laps=${LAPS:-2}
 hz=$(getconf CLK_TCK)
 
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb :97 -screen 0 1920x1080x24 >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb' EXIT
-  export DISPLAY=:97
-  sleep 1
-fi
-export SDL_AUDIODRIVER=dummy
+source bench/display.sh
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 status_mb() { awk -v key="$2:" '$1 == key {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
@@ -92,7 +85,8 @@ done
 play_lap() {
   local out=$1
   shift
-  "$game" --software --autoplay --games $((16 * laps)) "$@" >"$out" 2>/dev/null &
+  # One game more than the laps: the process is still there to be read when the last lap's line comes.
+  "$game" --software --autoplay --games $((16 * laps + 1)) "$@" >"$out" 2>/dev/null &
   local pid=$! lines=0 last
   last=$(ticks $pid)
   local start=$SECONDS lastTime=$SECONDS
@@ -113,6 +107,11 @@ play_lap() {
       if [ $((now % 16)) -eq 0 ]; then
         echo "lap $((now / 16)) done after $((SECONDS - start)) s: peak RSS $(status_mb $pid VmHWM) MB," \
              "RSS $(status_mb $pid VmRSS) MB" >>"$out.laps"
+      fi
+      if [ "$now" -ge $((16 * laps)) ]; then
+        kill $pid
+        wait $pid 2>/dev/null || true
+        break
       fi
     fi
   done

@@ -12,14 +12,7 @@ turns=${2:-31}
 game="$build/src/app/playroom"
 trivial="$build/bench/trivial_sdl_window"
 
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb :97 -screen 0 1920x1080x24 >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb' EXIT
-  export DISPLAY=:97
-  sleep 1
-fi
-export SDL_AUDIODRIVER=dummy
+source bench/display.sh
 
 # Wall time of one run, in tenths of a millisecond; a pause first, so neither program pays for the one
 # before it (the X server still tidying up its window).

@@ -10,14 +10,7 @@ game="$build/src/app/playroom"
 trivial="$build/bench/trivial_sdl_window"
 runs=15
 
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb :97 -screen 0 1920x1080x24 >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb' EXIT
-  export DISPLAY=:97
-  sleep 1
-fi
-export SDL_AUDIODRIVER=dummy
+source bench/display.sh
 
 # Median wall time of a command, in milliseconds.
 median_ms() {
