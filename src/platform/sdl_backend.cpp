@@ -147,9 +147,6 @@ void BleedIntoTransparent(Uint8* pixels, int width, int height, int pitch) {
     }
 }
 
-// ---- rectangles
-
-// A quad drawn as a rectangle copy: `from` in texels, `to` in pixels.
 }  // namespace
 
 bool IsTexelForTexel(float drawnPixels, int texels) {
@@ -157,6 +154,8 @@ bool IsTexelForTexel(float drawnPixels, int texels) {
 }
 
 namespace {
+
+// ---- rectangles
 
 bool IsStretched(const RectCopy& rect) {
     return !IsTexelForTexel(rect.to.w, rect.from.w) || !IsTexelForTexel(rect.to.h, rect.from.h);
