@@ -187,20 +187,22 @@ bool SdlBackend::CutsExactly(const DrawCommand& command, float pixelsPerUnit) co
 bool SdlBackend::CoversOpaquely(const DrawList& list, std::size_t index, const SDL_Rect& area) {
     if (index >= list.commands.size()) return false;
     const DrawCommand& command = list.commands[index];
-    if ((!command.texture.sprite && !command.texture.image) || command.vertices.size() != 4 ||
-        !IsQuads(command) || !IsPlainQuad(command.vertices, command.indices.data(), 0) ||
-        command.vertices[0].color.a < 1) {
+    // Only sprites have opaque textures (a run-time image always blends).
+    if (!command.texture.sprite || command.vertices.size() != 4 || !IsQuads(command) ||
+        !IsPlainQuad(command.vertices, command.indices.data(), 0) || command.vertices[0].color.a < 1) {
         return false;
     }
-    // Upright, over every pixel of the area (a soft background's crumbs of a pixel allowed).
+    // Upright (every corner on its box's edges), over every pixel of the area (a soft background's crumbs
+    // of a pixel allowed).
+    const auto across =
+        std::ranges::minmax(command.vertices, {}, [](const DrawVertex& v) { return v.position.x; });
+    const auto down =
+        std::ranges::minmax(command.vertices, {}, [](const DrawVertex& v) { return v.position.y; });
+    const bool upright = std::ranges::all_of(command.vertices, [&](const DrawVertex& v) {
+        return (v.position.x == across.min.position.x || v.position.x == across.max.position.x) &&
+               (v.position.y == down.min.position.y || v.position.y == down.max.position.y);
+    });
     const ScreenBox box = ScreenExtent(command.vertices, PixelsPerUnit(list), {screen_.x / 2, screen_.y / 2});
-    const float pixelsPerUnit = PixelsPerUnit(list);
-    const bool upright =
-        std::all_of(command.vertices.begin(), command.vertices.end(), [&](const DrawVertex& v) {
-            const float x = screen_.x / 2 + v.position.x * pixelsPerUnit,
-                        y = screen_.y / 2 - v.position.y * pixelsPerUnit;
-            return (x == box.left || x == box.right) && (y == box.top || y == box.bottom);
-        });
     constexpr float kCrumb = 1.0f / 256;
     if (!upright || box.left > static_cast<float>(area.x) + kCrumb ||
         box.top > static_cast<float>(area.y) + kCrumb ||
@@ -257,8 +259,8 @@ SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
         ++tail;
     }
     std::vector<SDL_Rect> changed;
-    auto add = [&](const DrawCommand& command) {
-        const SDL_Rect inside = Intersection(PixelBounds(command, pixelsPerUnit, centre), field);
+    auto add = [&](std::span<const DrawVertex> vertices) {
+        const SDL_Rect inside = Intersection(PixelBounds(vertices, pixelsPerUnit, centre), field);
         if (!SDL_RectEmpty(&inside)) changed.push_back(inside);
     };
     // Lists of the same length differ where their commands differ (a pulsing picture and a moving hand
@@ -269,10 +271,8 @@ SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
         for (std::size_t v = 0; v < a.vertices.size(); v += 4) {
             const std::span<const DrawVertex> quadA(&a.vertices[v], 4), quadB(&b.vertices[v], 4);
             if (std::equal(quadA.begin(), quadA.end(), quadB.begin())) continue;
-            for (const auto quad : {quadA, quadB}) {
-                const SDL_Rect inside = Intersection(PixelBounds(quad, pixelsPerUnit, centre), field);
-                if (!SDL_RectEmpty(&inside)) changed.push_back(inside);
-            }
+            add(quadA);
+            add(quadB);
         }
     };
     for (std::size_t i = head; i < now.size() - tail; ++i) {
@@ -282,10 +282,10 @@ SdlBackend::RedrawPlan SdlBackend::PlanRedraw(const DrawList& list) {
             addQuadsThatDiffer(now[i], before[i]);
             continue;
         }
-        add(now[i]);
-        if (i < before.size() - tail) add(before[i]);
+        add(now[i].vertices);
+        if (i < before.size() - tail) add(before[i].vertices);
     }
-    for (std::size_t i = now.size() - tail; i < before.size() - tail; ++i) add(before[i]);
+    for (std::size_t i = now.size() - tail; i < before.size() - tail; ++i) add(before[i].vertices);
     JoinOverlapping(changed);
     const bool headHeld = head == lastHead_;
     lastHead_ = head;
