@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sdl_direct_pixels.h"
+#include "sdl_pixel_landing.h"
 #include "sdl_pixel_lanes.h"
 
 namespace platform {
@@ -70,54 +71,6 @@ struct Column {
     int texel;
 };
 
-// How the filtered pixels land: tinted by the copy's colour, then blended over the target where they are
-// partly transparent, copied where they cover it (the target's pixels are not read then).
-struct Landing {
-    U16x8 tint;
-    bool tinted, opaque, copied;
-
-    Landing(SDL_Color c, bool opaquePicture)
-        : tint{c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a},
-          tinted(c.r != 255 || c.g != 255 || c.b != 255 || (!opaquePicture && c.a != 255)),
-          opaque(opaquePicture),
-          copied(opaquePicture && c.a == 255) {}
-
-    void Two(U16x8 pixels, std::uint8_t* out) const {
-        pixels = Tinted(pixels);
-        if (!copied) {
-            // Most of a picture is either wholly there or not there at all: only its edges blend.
-            const unsigned first = pixels[3], second = pixels[7];
-            if ((first | second) == 0) return;
-            if ((first & second) != 255) pixels = lanes::Over(pixels, lanes::LoadTwo(out));
-        }
-        lanes::StoreTwo(pixels, out);
-    }
-    void Four(U16x8 first, U16x8 second, std::uint8_t* out) const {
-        if (copied && !tinted) {
-            lanes::StoreFour(first, second, out);
-        } else {
-            Two(first, out);
-            Two(second, out + 8);
-        }
-    }
-    void One(U16x8 pixels, std::uint8_t* out) const {
-        pixels = Tinted(pixels);
-        if (!copied) {
-            if (pixels[3] == 0) return;
-            if (pixels[3] != 255) pixels = lanes::Over(pixels, lanes::LoadOne(out));
-        }
-        lanes::StoreOne(pixels, out);
-    }
-
-private:
-    U16x8 Tinted(U16x8 pixels) const {
-        if (tinted) pixels = lanes::Mul255(pixels, tint);
-        if (opaque && !copied)
-            pixels = lanes::WithAlphaOf(pixels, tint);  // an opaque picture fades by its tint
-        return pixels;
-    }
-};
-
 // One row of the picture blended down between two texel rows, in 16-bit lanes: the texels a row's pixels
 // sample first, [first, last], and the one on each side, which past the picture's edge is the edge texel
 // again (as clamping gives), so no pixel needs a test at the edges.
@@ -129,8 +82,8 @@ public:
         to_ = std::min(last + 1, across.highest);
         padLeft_ = first - 1 < across.lowest;
         padRight_ = last + 1 > across.highest;
-        const std::size_t lanes = static_cast<std::size_t>(last - first + 3) * 4;
-        if (lanes_.size() < lanes) lanes_.resize(lanes);
+        const std::size_t count = static_cast<std::size_t>(last - first + 3) * 4;
+        if (lanes_.size() < count) lanes_.resize(count);
     }
     void BlendDown(const std::uint8_t* nearRow, const std::uint8_t* farRow, std::uint16_t farWeight) {
         const U16x8 keepNear = lanes::Splat(static_cast<std::uint16_t>(kWeightOne - farWeight));
@@ -138,7 +91,6 @@ public:
         auto blended = [&](U16x8 near, U16x8 far) {
             return (near * keepNear + far * takeFar + (kWeightOne / 2)) >> kWeightBits;
         };
-        std::uint16_t* const lanes = lanes_.data();
         std::uint16_t* out = Slot(from_);
         const int to = to_;
         int texel = from_;
@@ -150,7 +102,7 @@ public:
             const U16x8 v = blended(lanes::LoadOne(nearRow + texel * 4), lanes::LoadOne(farRow + texel * 4));
             std::memcpy(out, &v, 8);
         }
-        if (padLeft_) std::memcpy(lanes, lanes + 4, 8);
+        if (padLeft_) std::memcpy(Slot(first_ - 1), Slot(first_), 8);
         if (padRight_) std::memcpy(Slot(to + 1), Slot(to), 8);
     }
     // The lanes of `texel` and the one after it, for texels [first − 1, last], from here on in steps of
@@ -160,9 +112,7 @@ public:
     }
 
 private:
-    std::uint16_t* Slot(int texel) {
-        return lanes_.data() + static_cast<std::ptrdiff_t>(texel - first_ + 1) * 4;
-    }
+    std::uint16_t* Slot(int texel) { return const_cast<std::uint16_t*>(At(texel)); }
 
     std::vector<std::uint16_t> lanes_;
     int first_ = 0, from_ = 0, to_ = 0;
@@ -191,9 +141,9 @@ public:
     int First() const { return first_; }
     int Last() const { return last_; }
     void Draw(const RowLanes& row, const Landing& landing, std::uint8_t* out) const {
-        const std::uint16_t* const lanes = row.At(0);
-        auto weighed = [lanes](const Column& column) {
-            return lanes::LoadLanes(lanes + static_cast<std::ptrdiff_t>(column.texel) * 4) * column.weights;
+        const std::uint16_t* const texels = row.At(0);
+        auto weighed = [texels](const Column& column) {
+            return lanes::LoadLanes(texels + static_cast<std::ptrdiff_t>(column.texel) * 4) * column.weights;
         };
         // Each column's two weighed texels summed: the first four lanes of each, then the second four.
         auto sum = [](U16x8 a, U16x8 b) {
@@ -239,25 +189,25 @@ public:
     void Draw(const RowLanes& row, const Landing& landing, std::uint8_t* out) const {
         // ¾ of the nearest texel and ¼ of the one beside.
         auto beside = [](U16x8 nearest, U16x8 other) { return (nearest * 3 + other + 2) >> 2; };
-        const std::uint16_t* lanes = row.At(centre_);  // the nearest texel's lanes
+        const std::uint16_t* nearest = row.At(centre_);  // the nearest texel's lanes
         int x = x0_;
         const int end = x1_;
         if (startsAfter_ && x < end) {
-            landing.One(beside(lanes::LoadLanes(lanes), lanes::LoadLanes(lanes + 4)), out);
+            landing.One(beside(lanes::LoadLanes(nearest), lanes::LoadLanes(nearest + 4)), out);
             ++x;
-            lanes += 4;
+            nearest += 4;
             out += 4;
         }
-        for (; x + 4 <= end; x += 4, lanes += 8, out += 16) {
-            const U16x8 left = lanes::LoadLanes(lanes - 4), mid = lanes::LoadLanes(lanes),
-                        right = lanes::LoadLanes(lanes + 4);
+        for (; x + 4 <= end; x += 4, nearest += 8, out += 16) {
+            const U16x8 left = lanes::LoadLanes(nearest - 4), mid = lanes::LoadLanes(nearest),
+                        right = lanes::LoadLanes(nearest + 4);
             const U16x8 befores = beside(mid, left), afters = beside(mid, right);
             landing.Four(__builtin_shufflevector(befores, afters, 0, 1, 2, 3, 8, 9, 10, 11),
                          __builtin_shufflevector(befores, afters, 4, 5, 6, 7, 12, 13, 14, 15), out);
         }
-        for (bool after = false; x < end; ++x, out += 4, lanes += after ? 4 : 0, after = !after) {
-            landing.One(beside(lanes::LoadLanes(lanes), lanes::LoadLanes(after ? lanes + 4 : lanes - 4)),
-                        out);
+        for (bool after = false; x < end; ++x, out += 4, nearest += after ? 4 : 0, after = !after) {
+            landing.One(
+                beside(lanes::LoadLanes(nearest), lanes::LoadLanes(after ? nearest + 4 : nearest - 4)), out);
         }
     }
 

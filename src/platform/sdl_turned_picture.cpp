@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "sdl_direct_pixels.h"
+#include "sdl_pixel_landing.h"
 #include "sdl_pixel_lanes.h"
 
 namespace platform {
@@ -91,9 +92,7 @@ bool DrawTurnedPicture(const TurnedPicture& picture, SDL_Texture* texture, SDL_S
     const std::int64_t uMin = fixed(picture.uMin), uMax = fixed(picture.uMax), vMin = fixed(picture.vMin),
                        vMax = fixed(picture.vMax);
     const std::int64_t lastU = std::int64_t{w - 1} << 16, lastV = std::int64_t{h - 1} << 16;
-    const SDL_Color c = picture.color;
-    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
-    const lanes::U16x8 tint{c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a};
+    const Landing landing(picture.color, false);
     const std::uint8_t* rows = direct.Texels();
     const int pitch = direct.TexelPitch();
     for (int y = y0; y < y1; ++y) {
@@ -117,16 +116,10 @@ bool DrawTurnedPicture(const TurnedPicture& picture, SDL_Texture* texture, SDL_S
             const std::uint32_t pair[2] = {texel(x), two ? texel(x + 1) : 0};
             if ((pair[0] | pair[1]) >> 24 == 0) continue;  // nothing of the picture here
             std::uint8_t* at = out + static_cast<std::ptrdiff_t>(x) * 4;
-            if (!tinted && (pair[0] & (two ? pair[1] : pair[0])) >> 24 == 0xFF) {
-                std::memcpy(at, pair, two ? 8 : 4);  // wholly covered
-                continue;
-            }
-            lanes::U16x8 pixels = lanes::LoadTwo(pair);
-            if (tinted) pixels = lanes::Mul255(pixels, tint);
             if (two) {
-                lanes::StoreTwo(lanes::Over(pixels, lanes::LoadTwo(at)), at);
+                landing.Two(lanes::LoadTwo(pair), at);
             } else {
-                lanes::StoreOne(lanes::Over(pixels, lanes::LoadOne(at)), at);
+                landing.One(lanes::LoadTwo(pair), at);
             }
         }
     }
