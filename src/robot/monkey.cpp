@@ -69,7 +69,7 @@ private:
             return;
         }
         const int roll = random_.Range(0, 100);
-        const auto buttons = ShownButtons(engine_);
+        const auto buttons = buttons_.Shown(engine_);
         if (roll < 45 && !buttons.empty()) {
             Note("click");
             pointer_.Tap(
@@ -120,7 +120,7 @@ private:
         }
         const double now = engine_.Time().RealTime();
         std::unordered_map<const platform::Button*, double> still;
-        for (platform::Button* button : ShownButtons(engine_)) {
+        for (platform::Button* button : buttons_.Shown(engine_)) {
             if (button->interactable || button->staysDisabled) continue;
             const auto it = disabledSince_.find(button);
             const double since = it == disabledSince_.end() ? now : it->second;
@@ -136,6 +136,7 @@ private:
     MonkeyOptions options_;
     platform::Random random_;
     Pointer pointer_;
+    ButtonWatch buttons_;
     MonkeyReport report_;
     int lastScene_ = -1;
     std::unordered_map<const platform::Button*, double> disabledSince_;
