@@ -96,7 +96,7 @@ std::optional<int> StartScene(platform::Engine& engine, const AppOptions& option
 
 void StepFrame(platform::Engine& engine) {
     engine.Step();
-    engine.GetBackend().WaitForNextFrame();
+    engine.WaitForNextFrame();
 }
 
 Game OpenGame(const AppOptions& options, std::ostream& err, int& exitCode) {

@@ -15,8 +15,10 @@ int RunPlay(const AppOptions& options) {
         game->Run();
         return 0;
     }
+    // Frames paced as in play, with no wait after the last: the program ends (or shoots) at once.
     for (int frame = 0; frame < options.frames && !game->QuitRequested(); ++frame) {
-        StepFrame(*game.engine);
+        if (frame > 0) game->WaitForNextFrame();
+        game->Step();
     }
     if (!options.screenshot.empty()) {
         std::string error;

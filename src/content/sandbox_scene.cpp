@@ -53,14 +53,13 @@ public:
     void AppendTo(DrawList& list) const override {
         const Color shown = color.Faded(Object().WorldAlpha());
         if (shown.a <= 0) return;
-        DrawCommand quad;
+        DrawCommand& quad = list.NewCommand();
         const Vec2 half = size * 0.5f;
         for (const Vec2 corner :
              {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, half, Vec2{-half.x, half.y}}) {
             quad.vertices.push_back({Object().TransformPoint({corner.x, corner.y, 0}).XY(), shown, {}});
         }
-        quad.indices = {0, 1, 2, 0, 2, 3};
-        list.commands.push_back(std::move(quad));
+        quad.indices.insert(quad.indices.end(), {0, 1, 2, 0, 2, 3});
     }
     void Inspect(Inspector& inspector) const override {
         Component::Inspect(inspector);

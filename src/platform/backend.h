@@ -28,8 +28,9 @@ public:
     virtual Vec2 ScreenSize() const = 0;
     // Draws and shows the frame; only called when something visible changed.
     virtual void Present(const DrawList& list) = 0;
-    // Sleeps until the next frame is due.
-    virtual void WaitForNextFrame() = 0;
+    // Sleeps until the next frame is due. `resting`: nothing was shown anew and no input came for a while,
+    // so the next frame may come later, as soon as input arrives at the latest.
+    virtual void WaitForNextFrame(bool resting) = 0;
     // True if the screen must be drawn again even though the list did not change (the window was
     // exposed or resized, or its textures were lost). Cleared by the next Present.
     virtual bool RedrawNeeded() const = 0;

@@ -24,11 +24,20 @@ void Canvas::LayOut() {
     object.SetLocalRotation(0);
     object.SetLocalScale({kWorldUnitsPerCanvasUnit, kWorldUnitsPerCanvasUnit, 1});
     laidOutFor_ = Size();
+    laidOutAtChange_ = GetEngine().ParentChanges();
     for (SceneObject* child : object.Children()) LayOutTree(*child);
 }
 
 void Canvas::EnsureLayout() {
     if (Size() != laidOutFor_) LayOut();
+}
+
+void Canvas::Update() {
+    if (GetEngine().ParentChanges() != laidOutAtChange_) {
+        LayOut();
+    } else {
+        EnsureLayout();
+    }
 }
 
 Canvas* Canvas::Of(const SceneObject& object) {

@@ -7,11 +7,14 @@
 // Layout (rect_transform.h) is always current when it is read:
 //   - a RectTransform lays out itself and its subtree as soon as one of its settings changes;
 //   - the canvas lays out its whole tree in its frame handling (step 6; a canvas is created before its
-//     elements, so this runs before their game code), which catches re-parented elements;
+//     elements, so this runs before their game code) when any object changed parent since its last
+//     layout, which catches re-parented elements; a frame where none did costs nothing;
 //   - a screen size or layout change (step 2) is caught on demand: press hit tests (step 5) and drawing (step
 //   12)
 //     call EnsureLayout first, so neither sees the layout of the old size.
 #pragma once
+
+#include <cstdint>
 
 #include "component.h"
 #include "math.h"
@@ -42,10 +45,11 @@ public:
 
 protected:
     void OnEnable() override { LayOut(); }
-    void Update() override { LayOut(); }
+    void Update() override;
 
 private:
-    Vec2 laidOutFor_{};  // canvas size at the last layout
+    Vec2 laidOutFor_{};                  // canvas size at the last layout
+    std::uint64_t laidOutAtChange_ = 0;  // the engine's count of parent changes then
 };
 
 }  // namespace platform

@@ -56,7 +56,34 @@ struct DrawList {
     float halfHeight = 5;               // camera half-height in world units
     float layoutAspect = 16.0f / 9.0f;  // the narrowest field shown; a narrower screen gets bars (camera.h)
     std::vector<DrawCommand> commands;
-    friend bool operator==(const DrawList&, const DrawList&) = default;
+
+    // A new command at the end, sampling `texture`; it takes the vertex and index room of a command
+    // an earlier frame left (ClearKeepingRoom), so a frame like the last allocates nothing.
+    DrawCommand& NewCommand(const TextureRef& texture = {});
+    // The command the next quads of `texture` go into: the last one if it samples the same, else a new
+    // one (quads of one picture drawn one after another are one draw).
+    DrawCommand& CommandFor(const TextureRef& texture);
+    // Empties the list, keeping its commands' room for the next frame's.
+    void ClearKeepingRoom();
+
+    // Equal when they show the same; the room kept is not part of what a list shows.
+    friend bool operator==(const DrawList& a, const DrawList& b) {
+        return a.clear == b.clear && a.halfHeight == b.halfHeight && a.layoutAspect == b.layoutAspect &&
+               a.commands == b.commands;
+    }
+
+private:
+    // Emptied commands whose vectors keep their capacity; a copy of the list starts without any.
+    struct Room {
+        std::vector<DrawCommand> commands;
+        Room() = default;
+        Room(const Room&) {}
+        Room& operator=(const Room&) { return *this; }
+        Room(Room&&) = default;
+        Room& operator=(Room&&) = default;
+        ~Room() = default;
+    };
+    Room room_;
 };
 
 }  // namespace platform

@@ -249,13 +249,18 @@ void Engine::Step() {
     audio_.AdvanceFrame(clock_.UnscaledDeltaTime(), backend_->IsHeadless());
     RemoveDestroyed();
     if (auto load = scenes_.TakeDueLoad(clock_.FrameCount())) ReplaceScene(*load);
-    if (!backend_->IsHeadless()) renderer_.RenderIfChanged();
+    const bool presented = !backend_->IsHeadless() && renderer_.RenderIfChanged();
+    quietFrames_ = presented || !events.empty() ? 0 : quietFrames_ + 1;
+}
+
+void Engine::WaitForNextFrame() {
+    backend_->WaitForNextFrame(Resting());
 }
 
 void Engine::Run() {
     while (!quit_) {
         Step();
-        backend_->WaitForNextFrame();
+        WaitForNextFrame();
     }
 }
 

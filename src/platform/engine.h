@@ -71,6 +71,9 @@ public:
     // The first live object named `name` (active or not), in creation order, or null.
     SceneObject* Find(std::string_view name) const;
     std::size_t ObjectCount() const;
+    // Counts the changes of parent so far (a new object under a parent counts): a layout that has seen the
+    // same count has seen every element where it is now.
+    std::uint64_t ParentChanges() const { return parentChanges_; }
     // Every live trigger area in creation order (the contact step's candidates).
     const std::vector<TriggerArea*>& TriggerAreas() const { return triggerAreas_; }
 
@@ -102,6 +105,12 @@ public:
     // ---- frame loop
     // Runs one frame (the order above).
     void Step();
+    // Sleeps until the next frame is due (a no-op headless). While resting, frames come at the backend's
+    // slower rest pace, and at once when input arrives.
+    void WaitForNextFrame();
+    // True once half a second of frames in a row showed nothing new and took no input: a screen at rest.
+    // Routines, delayed calls and motions then run on up to a rest period late.
+    bool Resting() const { return quietFrames_ >= kQuietFramesBeforeRest; }
     // Runs frames until Quit (or the window closes, except in a kiosk session), pacing them with the backend.
     void Run();
     // Ends Run after the current frame.
@@ -138,6 +147,9 @@ private:
     std::unique_ptr<PersistentStore> store_;
     Resources resources_;
     FontLibrary fonts_{log_};
+    std::uint64_t parentChanges_ = 0;
+    static constexpr int kQuietFramesBeforeRest = 30;
+    int quietFrames_ = 0;  // frames in a row that presented nothing and had no input
     AudioMixer audio_{&log_};
     Device device_;
     Renderer renderer_{*this};

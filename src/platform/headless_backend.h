@@ -22,7 +22,7 @@ public:
         ++presented_;
         redraw_ = false;
     }
-    void WaitForNextFrame() override {}
+    void WaitForNextFrame(bool) override {}
     bool RedrawNeeded() const override { return redraw_; }
     // Always false: nothing is drawn headless.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;

@@ -36,11 +36,7 @@ void Image::AppendTo(DrawList& list) const {
     if (tint.a <= 0) return;
     if (sprite ? sprite->width <= 0 || sprite->height <= 0 : !plainColour) return;
 
-    const TextureRef texture{sprite, nullptr};
-    if (list.commands.empty() || !(list.commands.back().texture == texture)) {
-        list.commands.emplace_back().texture = texture;
-    }
-    DrawCommand& command = list.commands.back();
+    DrawCommand& command = list.CommandFor({sprite, nullptr});
     const int base = static_cast<int>(command.vertices.size());
     const CanvasRect r = DrawnRect();
     auto place = [&](float x, float y) { return object.TransformPoint({x, y, 0}).XY(); };

@@ -162,8 +162,8 @@ Vec2 ParticleEffect::WorldPosition(const Particle& particle) const {
 void ParticleEffect::AppendTo(DrawList& list) const {
     const float alpha = Object().WorldAlpha();
     if (particles_.empty() || alpha <= 0) return;
-    DrawCommand& command = list.commands.emplace_back();
-    command.texture = settings.sprite ? TextureRef{settings.sprite, nullptr} : TextureRef{nullptr, SoftDot()};
+    DrawCommand& command = list.NewCommand(settings.sprite ? TextureRef{settings.sprite, nullptr}
+                                                           : TextureRef{nullptr, SoftDot()});
     const float aspect =
         settings.sprite && settings.sprite->height > 0
             ? static_cast<float>(settings.sprite->width) / static_cast<float>(settings.sprite->height)

@@ -40,7 +40,7 @@ const DrawList& Renderer::BuildList() {
     building_.clear = clear_;
     building_.halfHeight = Camera::kHalfHeight;
     building_.layoutAspect = engine_.MainCamera().LayoutAspect();
-    building_.commands.clear();
+    building_.ClearKeepingRoom();
     for (const WorldItem& item : world_) item.drawable->PrepareDraw();
     for (const Drawable* drawable : ui_) drawable->PrepareDraw();
     for (const WorldItem& item : world_) item.drawable->AppendTo(building_);
@@ -48,15 +48,17 @@ const DrawList& Renderer::BuildList() {
     return building_;
 }
 
-void Renderer::RenderIfChanged() {
+bool Renderer::RenderIfChanged() {
     BuildList();
     Backend& backend = engine_.GetBackend();
     const Vec2 screen = backend.ScreenSize();
-    if (presentedOnce_ && screen == lastScreen_ && !backend.RedrawNeeded() && building_ == last_) return;
+    if (presentedOnce_ && screen == lastScreen_ && !backend.RedrawNeeded() && building_ == last_)
+        return false;
     backend.Present(building_);
     std::swap(last_, building_);
     lastScreen_ = screen;
     presentedOnce_ = true;
+    return true;
 }
 
 }  // namespace platform

@@ -30,8 +30,8 @@ public:
 
     explicit Renderer(Engine& engine) : engine_(engine) {}
 
-    // Builds this frame's list and presents it if it differs from the last one presented.
-    void RenderIfChanged();
+    // Builds this frame's list and presents it if it differs from the last one presented; true if it did.
+    bool RenderIfChanged();
     // Builds this frame's list without presenting it; valid until the next build.
     const DrawList& BuildList();
     // The list presented last.

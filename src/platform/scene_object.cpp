@@ -63,6 +63,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     const Vec3 position = Position(), scale = LossyScale();
     const float rotation = Rotation();
     const bool wasActive = ActiveInHierarchy();
+    ++engine_.parentChanges_;
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);

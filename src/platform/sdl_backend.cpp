@@ -32,6 +32,7 @@ namespace {
 constexpr int kWideWidth = 1280, kTabletWidth = 960, kWindowHeight = 720;
 constexpr std::chrono::nanoseconds kFramePeriod{16'666'667};  // 60 fps without vsync
 constexpr std::chrono::nanoseconds kVsyncFloor{4'166'667};    // 240 fps, far above what any scene needs
+constexpr std::chrono::nanoseconds kRestPeriod{50'000'000};   // 20 fps while nothing changes
 // A texture that no presented frame used for this many presents is dropped (reloaded if needed again).
 constexpr std::uint64_t kKeepPresents = 300;
 constexpr std::uint64_t kSweepEvery = 60;
@@ -447,6 +448,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlBackendOptions& options, s
     backend->firstPictures_ = std::move(firstPictures);
     backend->videoDriver_ = SDL_GetCurrentVideoDriver();
     const bool noDisplay = backend->videoDriver_ == "offscreen" || backend->videoDriver_ == "dummy";
+    backend->noDisplay_ = noDisplay;
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 
     bool software = options.software || noDisplay || NoGpuDevice();
@@ -642,7 +644,7 @@ void SdlBackend::Present(const DrawList& list) {
     if (presents_ % kSweepEvery == 0) DropUnusedTextures();
 }
 
-void SdlBackend::WaitForNextFrame() {
+void SdlBackend::WaitForNextFrame(bool resting) {
     const Clock::time_point now = Clock::now();
     const bool presentWaited = presentedThisFrame_ && vsync_;
     presentedThisFrame_ = false;
@@ -652,9 +654,18 @@ void SdlBackend::WaitForNextFrame() {
         nextTick_ = Clock::now() + kFramePeriod;
         return;
     }
-    nextTick_ += kFramePeriod;
+    nextTick_ += resting ? kRestPeriod : kFramePeriod;
     if (nextTick_ + kFramePeriod < now) nextTick_ = now;  // fell behind: do not rush to catch up
-    std::this_thread::sleep_until(nextTick_);
+    // Without a display no input can come, and SDL could only poll for it.
+    if (!resting || noDisplay_) {
+        std::this_thread::sleep_until(nextTick_);
+        return;
+    }
+    // The event stays queued for the next frame's PollEvents; the frame after it is due a period later.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextTick_ - now);
+    if (wait.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count())) == 1) {
+        nextTick_ = Clock::now();
+    }
 }
 
 // ---- drawing

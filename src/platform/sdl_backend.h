@@ -13,7 +13,8 @@
 //                     areas that changed), show
 //   WaitForNextFrame  after a present with vsync: nothing, the present waited for the display (but never
 //                     less than 1/240 s a frame, for drivers that ignore vsync); otherwise sleeps to the
-//                     next 1/60 s tick, so a screen at rest costs almost no CPU
+//                     next 1/60 s tick; resting (engine.h), to the next 1/20 s tick or until an event
+//                     arrives, so a screen at rest costs almost no CPU and a touch is taken at once
 //
 // Renderer choice: the GPU renderer with vsync, unless software is forced, the video driver has no
 // display (offscreen, dummy), the machine shows no GPU, or OpenGL turns out to rasterise on the CPU;
@@ -90,7 +91,7 @@ public:
     // The renderer's output size in pixels (larger than the window's size on high-density screens).
     Vec2 ScreenSize() const override { return screen_; }
     void Present(const DrawList& list) override;
-    void WaitForNextFrame() override;
+    void WaitForNextFrame(bool resting) override;
     bool RedrawNeeded() const override { return redraw_; }
     // The next frame drawn keeps only the sprite textures it shows.
     void SceneChanged() override { sceneChanged_ = true; }
@@ -191,6 +192,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::string videoDriver_, rendererName_;
     bool software_ = false, vsync_ = false;
+    bool noDisplay_ = false;  // SDL's offscreen or dummy video driver
     Vec2 screen_{};
     float texturesPixelsPerUnit_ = 0;  // the field density the sprite textures were decoded at
     bool redraw_ = true;

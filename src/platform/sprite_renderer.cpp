@@ -44,14 +44,7 @@ void SpriteRenderer::AppendTo(DrawList& list) const {
     if (scale.x == 0 || scale.y == 0) return;
 
     // Quads of one picture drawn one after another share a command: a field of balloons is one draw.
-    const TextureRef texture{sprite, nullptr};
-    if (list.commands.empty() || !(list.commands.back().texture == texture)) {
-        DrawCommand& command = list.commands.emplace_back();
-        command.texture = texture;
-        command.vertices.reserve(4);
-        command.indices.reserve(6);
-    }
-    DrawCommand& command = list.commands.back();
+    DrawCommand& command = list.CommandFor({sprite, nullptr});
     const int base = static_cast<int>(command.vertices.size());
     static constexpr std::array<Vec2, 4> kUv{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};  // v runs down the picture
     const auto corners = WorldCorners();

@@ -90,23 +90,32 @@ Font* Text::GetFont() const {
     return GetEngine().Fonts().Get(font, static_cast<int>(std::lround(fontSize * kOversample)));
 }
 
-Text::Inputs Text::CurrentInputs() const {
-    Inputs inputs{text, color, fontSize, font, horizontalAlign, verticalAlign, wrap, {}, false};
-    if (const auto* rect = Object().GetComponent<RectTransform>()) {
-        inputs.rect = rect->LocalRect();
-        inputs.hasRect = true;
-    }
-    return inputs;
+bool Text::BuiltFrom(const CanvasRect* rect) const {
+    const Inputs& b = built_;
+    return b.text == text && b.color == color && b.fontSize == fontSize && b.font == font &&
+           b.horizontalAlign == horizontalAlign && b.verticalAlign == verticalAlign && b.wrap == wrap &&
+           b.hasRect == (rect != nullptr) && (!rect || (b.rect.min == rect->min && b.rect.max == rect->max));
 }
 
 const std::vector<TextVertex>& Text::Vertices() const {
-    Inputs inputs = CurrentInputs();
-    if (dirty_ || !(inputs == built_)) Rebuild(inputs);
+    const auto* transform = Object().GetComponent<RectTransform>();
+    const CanvasRect rect = transform ? transform->LocalRect() : CanvasRect{};
+    const CanvasRect* laidOutIn = transform ? &rect : nullptr;
+    if (dirty_ || !BuiltFrom(laidOutIn)) Rebuild(laidOutIn);
     return vertices_;
 }
 
-void Text::Rebuild(const Inputs& inputs) const {
-    built_ = inputs;
+void Text::Rebuild(const CanvasRect* laidOutIn) const {
+    built_ = {text,
+              color,
+              fontSize,
+              font,
+              horizontalAlign,
+              verticalAlign,
+              wrap,
+              laidOutIn ? *laidOutIn : CanvasRect{},
+              laidOutIn != nullptr};
+    const Inputs& inputs = built_;
     dirty_ = false;
     vertices_.clear();
     font_ = GetFont();
@@ -179,12 +188,10 @@ void Text::AppendTo(DrawList& list) const {
     if (vertices.size() < 4 || !font_) return;
 
     const TextureRef texture{nullptr, font_->Atlas()};
-    const float atlasWidth = static_cast<float>(texture.image->width);
-    const float atlasHeight = static_cast<float>(texture.image->height);
-    if (list.commands.empty() || !(list.commands.back().texture == texture)) {
-        list.commands.emplace_back().texture = texture;
-    }
-    DrawCommand& command = list.commands.back();
+    // An atlas's sides are powers of two, so these steps are exact.
+    const Vec2 perTexel{1 / static_cast<float>(texture.image->width),
+                        1 / static_cast<float>(texture.image->height)};
+    DrawCommand& command = list.CommandFor(texture);
     // The object's transform is affine, so three points of it place every glyph corner.
     const Vec2 origin = object.TransformPoint({0, 0, 0}).XY();
     const Vec2 alongX = object.TransformPoint({1, 0, 0}).XY() - origin;
@@ -198,7 +205,7 @@ void Text::AppendTo(DrawList& list) const {
             const TextVertex& v = vertices[q * 4 + k];
             command.vertices.push_back({origin + alongX * v.position.x + alongY * v.position.y,
                                         v.color.Faded(alpha),
-                                        {v.uv.x / atlasWidth, v.uv.y / atlasHeight}});
+                                        {v.uv.x * perTexel.x, v.uv.y * perTexel.y}});
         }
         command.indices.insert(command.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }

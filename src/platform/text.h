@@ -80,15 +80,11 @@ private:
         bool wrap = false;
         CanvasRect rect;
         bool hasRect = false;
-        friend bool operator==(const Inputs& a, const Inputs& b) {
-            return a.text == b.text && a.color == b.color && a.fontSize == b.fontSize && a.font == b.font &&
-                   a.horizontalAlign == b.horizontalAlign && a.verticalAlign == b.verticalAlign &&
-                   a.wrap == b.wrap && a.rect.min == b.rect.min && a.rect.max == b.rect.max &&
-                   a.hasRect == b.hasRect;
-        }
     };
-    Inputs CurrentInputs() const;
-    void Rebuild(const Inputs& inputs) const;
+    // True if the geometry was built from the fields as they are now, laid out in `rect` (null: none).
+    // Compared in place, so a frame at rest copies no string.
+    bool BuiltFrom(const CanvasRect* rect) const;
+    void Rebuild(const CanvasRect* rect) const;
 
     // A cache of what the public fields produce; built lazily, so these change in const calls.
     mutable std::vector<TextVertex> vertices_;

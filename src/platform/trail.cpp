@@ -69,7 +69,7 @@ void Trail::AppendTo(DrawList& list) const {
     for (std::size_t i = n - 1; i-- > 0;) fromHead[i] = fromHead[i + 1] + (line[i + 1] - line[i]).Length();
     const float total = fromHead[0];
 
-    DrawCommand& command = list.commands.emplace_back();
+    DrawCommand& command = list.NewCommand();
     command.vertices.reserve(n * 2 + 2 * (kCapSegments + 2));
     command.indices.reserve((n - 1) * 6 + 2 * kCapSegments * 3);
     std::vector<Vec2> tangents(n);

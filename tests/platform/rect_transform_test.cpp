@@ -112,6 +112,18 @@ TEST_F(RectLayout, MovesByOthersAreKeptAndFollowTheAnchor) {
     ExpectNear(e.LocalPosition().XY(), {5, 5});
 }
 
+TEST_F(RectLayout, AnElementMovedUnderAnotherParentIsLaidOutInItsRectNextFrame) {
+    SceneObject& panel = Element("panel", RectDef::At(anchor::kTopLeft, {100, -50}, {400, 300}, {0, 1}));
+    SceneObject& badge = Element("badge", RectDef::At(anchor::kBottomRight, {}, {50, 50}, {1, 0}));
+    ExpectNear(badge.LocalPosition().XY(), {960, -540});
+    Step(3);  // frames where nothing changed parent leave the layout as it is
+    badge.SetParent(&panel, false);
+    Step();
+    ExpectNear(badge.LocalPosition().XY(), {400, -300});  // the panel's bottom-right, from its top-left pivot
+    Rect(panel).SetSize({600, 300});
+    ExpectNear(badge.LocalPosition().XY(), {600, -300});
+}
+
 TEST_F(RectLayout, SetSizeKeepsStretchedAnchorsAndHitTestFollowsTheRect) {
     SceneObject& e = Element("e", RectDef::Fill());
     auto& rect = Rect(e);

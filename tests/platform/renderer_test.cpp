@@ -210,6 +210,38 @@ TEST_F(RendererTest, PresentsOnlyWhenSomethingVisibleChanged) {
     }
 }
 
+// Each frame's list is built in the room the list two frames back left: what a frame draws is all its list
+// holds, and a run-time image it no longer draws is not kept alive by that room.
+TEST_F(RendererTest, AFrameBuiltInAnEarlierFramesRoomHoldsOnlyWhatItDraws) {
+    SpriteRenderer& a = AddSprite("a");
+    SpriteRenderer& b = AddSprite("b");
+    Renderer& renderer = engine().GetRenderer();
+    const DrawList both = renderer.BuildList();
+    renderer.BuildList();
+    a.Object().SetActive(false);
+    EXPECT_EQ(Drawn(), std::vector<std::string>{"b"});
+    EXPECT_EQ(renderer.BuildList().commands.at(0), both.commands.at(1));
+    a.Object().SetActive(true);
+    EXPECT_EQ(renderer.BuildList(), both);
+    b.Object().SetActive(false);
+
+    DrawList list;
+    auto image = std::make_shared<PixelImage>();
+    image->id = NewPixelImageId();
+    DrawCommand& first = list.CommandFor({nullptr, image});
+    first.vertices = {{{0, 0}, kWhite, {0, 0}}, {{1, 0}, kWhite, {1, 0}}, {{1, 1}, kWhite, {1, 1}}};
+    first.indices = {0, 1, 2};
+    EXPECT_EQ(&list.CommandFor({nullptr, image}), &list.commands.back()) << "the same texture joins the last";
+    EXPECT_EQ(list.CommandFor({}).vertices.size(), 0u) << "another texture starts a command";
+    const std::weak_ptr<const PixelImage> watched = image;
+    image.reset();
+    list.ClearKeepingRoom();
+    EXPECT_TRUE(list.commands.empty());
+    EXPECT_TRUE(watched.expired());
+    const DrawCommand& again = list.NewCommand();
+    EXPECT_EQ(again, DrawCommand{});
+}
+
 TEST_F(RendererTest, LastPresentedIsWhatTheBackendWasGiven) {
     SpriteRenderer& sprite = AddSprite("piece");
     Renderer& renderer = engine().GetRenderer();

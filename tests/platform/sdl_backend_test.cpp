@@ -513,6 +513,37 @@ TEST_P(SdlBackendTest, CornerControlsAreDrawnAndPressableAtEveryWindowSize) {
     }
 }
 
+// Half a second of frames that show nothing new and take no input is a screen at rest (frames then come
+// at the slower rest pace); a frame that shows something new, or input, ends the rest at once.
+TEST_P(SdlBackendTest, TheEngineRestsOnlyWhileNothingChangesAndNoInputComes) {
+    auto opened = Open();
+    ASSERT_TRUE(opened);
+    EngineOptions options;
+    options.dataDir = dir_;
+    Engine engine(options, std::move(opened));
+    SceneObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    SceneObject& box = engine.CreateObject("box", &canvas);
+    box.AddComponent<RectTransform>(RectDef::At(anchor::kCenter, {}, {100, 100}));
+    box.AddComponent<Image>(nullptr, Color{1, 0, 0, 1}).plainColour = true;
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) engine.Step();
+    };
+
+    step(30);  // the first presents, then 29 quiet frames
+    EXPECT_FALSE(engine.Resting());
+    step(1);
+    EXPECT_TRUE(engine.Resting());
+    box.SetLocalPosition({10, 0, 0});
+    step(1);
+    EXPECT_FALSE(engine.Resting()) << "a frame that showed something new";
+    step(30);
+    EXPECT_TRUE(engine.Resting());
+    engine.QueueInput({InputEvent::Kind::PointerMove, {5, 5}});
+    step(1);
+    EXPECT_FALSE(engine.Resting()) << "a frame with input";
+}
+
 // A picture that does not decode — missing, cut short, random bytes — is left out with one warning naming
 // its file and the reason, once however often it is drawn. The pictures decode on worker threads: under
 // the sanitizer this test also proves the workers leave nothing of SDL's behind (SDL keeps an error text
