@@ -250,7 +250,7 @@ void Engine::Step() {
     RemoveDestroyed();
     if (auto load = scenes_.TakeDueLoad(clock_.FrameCount())) ReplaceScene(*load);
     const bool presented = !backend_->IsHeadless() && renderer_.RenderIfChanged();
-    quietFrames_ = presented || !events.empty() ? 0 : quietFrames_ + 1;
+    quietFrames_ = presented || !events.empty() ? 0 : std::min(quietFrames_ + 1, kQuietFramesBeforeRest);
 }
 
 void Engine::WaitForNextFrame() {

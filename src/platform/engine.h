@@ -149,7 +149,7 @@ private:
     FontLibrary fonts_{log_};
     std::uint64_t parentChanges_ = 0;
     static constexpr int kQuietFramesBeforeRest = 30;
-    int quietFrames_ = 0;  // frames in a row that presented nothing and had no input
+    int quietFrames_ = 0;  // frames in a row that presented nothing and had no input, up to the rest
     AudioMixer audio_{&log_};
     Device device_;
     Renderer renderer_{*this};

@@ -447,11 +447,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlBackendOptions& options, s
     backend->underLayer_ = std::make_unique<UnderLayer>();
     backend->firstPictures_ = std::move(firstPictures);
     backend->videoDriver_ = SDL_GetCurrentVideoDriver();
-    const bool noDisplay = backend->videoDriver_ == "offscreen" || backend->videoDriver_ == "dummy";
-    backend->noDisplay_ = noDisplay;
+    backend->noDisplay_ = backend->videoDriver_ == "offscreen" || backend->videoDriver_ == "dummy";
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 
-    bool software = options.software || noDisplay || NoGpuDevice();
+    bool software = options.software || backend->noDisplay_ || NoGpuDevice();
     if (!software) {
         backend->window_ = MakeWindow(options);
         if (backend->window_) {
