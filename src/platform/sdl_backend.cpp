@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -17,6 +19,9 @@
 #include <utility>
 
 #include <SDL.h>
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 
 #include "camera.h"
 #include "picture_file.h"
@@ -56,8 +61,35 @@ bool HasVideoDriver(const char* name) {
     return false;
 }
 
+// The game takes no typed text, yet SDL opens X's input method, whose compose table (half a megabyte on a
+// UTF-8 locale, read a character at a time) took two thirds of the video's start: an empty table is named
+// instead, unless the user named one. Before any thread starts, as setenv must be.
+void SkipComposeTable() {
+#ifdef __unix__
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
+}
+
+// The window's pixels are fresh memory: asked for in one call they come in a fraction of the time the
+// first frame took to fault them in a page at a time (a third of its draw in a 1280 × 720 window).
+void PopulateWindowPixels(SDL_Window* window) {
+#ifdef MADV_POPULATE_WRITE
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || !surface->pixels) return;
+    constexpr std::uintptr_t kPage = 4096;
+    const auto start = reinterpret_cast<std::uintptr_t>(surface->pixels);
+    const auto pageStart = start & ~(kPage - 1);
+    const std::size_t bytes = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
+    // Only a head start: a kernel without it (before Linux 5.14) faults the pages in as before.
+    madvise(reinterpret_cast<void*>(pageStart), start - pageStart + bytes, MADV_POPULATE_WRITE);
+#else
+    (void)window;
+#endif
+}
+
 // Video on the wanted driver, else on the display-less ones; false with SDL's reasons.
 bool StartVideo(bool offscreen, std::string& error) {
+    SkipComposeTable();
     if (!offscreen && InitVideo(nullptr)) return true;
     if (!offscreen) error = SDL_GetError();
     for (const char* fallback : {"offscreen", "dummy"}) {
@@ -437,9 +469,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlBackendOptions& options, s
         error = "no video: " + error;
         return nullptr;
     }
-    // Only now, with the video started: once a process has a second thread, the C library locks every
-    // character X11 reads of its input method's compose table (read one at a time), which made the video's
-    // start about 6 ms longer than the pictures' decode took beside the window's opening.
+    // Only now, with the video started: decoding beside the video's start slowed it by as much as the
+    // pictures would have been ready sooner.
     std::unique_ptr<FirstPictures> firstPictures;
     if (!options.firstPictures.empty())
         firstPictures = std::make_unique<FirstPictures>(options.firstPictures);
@@ -486,6 +517,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlBackendOptions& options, s
     // The software renderer reports vsync, but its present does not wait for the display.
     backend->vsync_ = !backend->software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetRenderDrawBlendMode(backend->renderer_, SDL_BLENDMODE_BLEND);
+    if (backend->software_) PopulateWindowPixels(backend->window_);
     backend->RefreshScreenSize();
     return backend;
 }

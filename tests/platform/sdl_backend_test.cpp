@@ -128,6 +128,20 @@ TEST_P(SdlBackendTest, OpensWithTheSoftwareRendererAndTheAskedSize) {
     EXPECT_NE(error.find("no frame"), std::string::npos) << error;
 }
 
+// The game takes no typed text: X is told of an empty compose table, unless the user named one.
+TEST_P(SdlBackendTest, NamesAnEmptyComposeTableUnlessTheUserNamedOne) {
+    for (const char* named : {static_cast<const char*>(nullptr), "/home/child/.XCompose"}) {
+        if (named) {
+            setenv("XCOMPOSEFILE", named, 1);
+        } else {
+            unsetenv("XCOMPOSEFILE");
+        }
+        ASSERT_TRUE(Open());
+        EXPECT_STREQ(std::getenv("XCOMPOSEFILE"), named ? named : "/dev/null");
+    }
+    unsetenv("XCOMPOSEFILE");
+}
+
 // A key press as SDL's keyboard reports it.
 void PressKey(SDL_Scancode key) {
     SDL_Event event{};
