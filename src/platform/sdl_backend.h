@@ -20,7 +20,8 @@
 // display (offscreen, dummy), the machine shows no GPU, or OpenGL turns out to rasterise on the CPU;
 // then SDL's software renderer with framebuffer acceleration off, so SDL loads no OpenGL behind it.
 // With no display reachable, the window opens on SDL's offscreen (else dummy) video driver: drawing and
-// screenshots still work, nothing is shown.
+// screenshots still work, nothing is shown. Opening names an empty X compose table unless the user named
+// one (the game takes no typed text; the locale's took two thirds of the video's start).
 //
 // Drawing: world units to pixels with the camera's centre at the screen's centre and y up, the field
 // fitted as the camera fits it (camera.h: a screen narrower than the layout gets black bars above and
