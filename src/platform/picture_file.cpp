@@ -141,6 +141,11 @@ std::optional<PixelImage> ReadPicture(const std::filesystem::path& file, int shr
         error = "out of memory";
     } else {
         png_set_sig_bytes(job.png, sizeof signature);
+#ifdef PNG_IGNORE_ADLER32
+        // Every chunk's CRC already checks the compressed bytes; the deflate stream's own checksum over the
+        // decoded ones was a tenth of a picture's decode.
+        png_set_option(job.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
         ok = Decode(job);
         if (!ok) error = job.error;
     }

@@ -172,9 +172,12 @@ TEST_F(PictureFileTest, GivesAReasonForWhatIsNotAWholePng) {
         png.assign(std::istreambuf_iterator<char>(in), {});
     }
     std::ofstream(dir_ / "cut.png", std::ios::binary) << png.substr(0, png.size() / 2);
+    std::string flipped = png;  // one byte of the compressed pixels changed, as a bad disk would
+    flipped[flipped.size() / 2] ^= 0x10;
+    std::ofstream(dir_ / "flipped.png", std::ios::binary) << flipped;
     std::ofstream(dir_ / "text.png", std::ios::binary) << "not a picture at all";
     std::ofstream(dir_ / "empty.png", std::ios::binary) << "";
-    for (const char* name : {"cut.png", "text.png", "empty.png", "missing.png"}) {
+    for (const char* name : {"cut.png", "flipped.png", "text.png", "empty.png", "missing.png"}) {
         std::string error;
         EXPECT_FALSE(ReadPicture(dir_ / name, 1, error)) << name;
         EXPECT_FALSE(error.empty()) << name;
