@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "sdl_direct_pixels.h"
 #include "sdl_pixel_landing.h"
@@ -70,6 +71,46 @@ std::optional<TurnedPicture> AsTurnedPicture(SDL_Texture* texture, const SDL_Ver
     return picture;
 }
 
+namespace {
+
+// One texel coordinate along a row of pixels: at pixel x it is `atZero + x × step` (fixed point), and the
+// picture is there where it lies in [min, max).
+struct RowAxis {
+    std::int64_t atZero, step, min, max;
+    bool Inside(int x) const {
+        const std::int64_t at = atZero + x * step;
+        return at >= min && at < max;
+    }
+};
+
+// The pixels [from, to) of [x0, x1) where both coordinates lie in the picture: one run, as the picture is
+// a parallelogram. Worked out, then made exact pixel by pixel at its two ends, so the loop over it needs no
+// test.
+std::pair<int, int> InsideSpan(const RowAxis& u, const RowAxis& v, int x0, int x1) {
+    double from = x0, to = x1;
+    for (const RowAxis& axis : {u, v}) {
+        if (axis.step == 0) {
+            if (!axis.Inside(x0)) return {x0, x0};
+            continue;
+        }
+        double a = static_cast<double>(axis.min - axis.atZero) / static_cast<double>(axis.step);
+        double b = static_cast<double>(axis.max - axis.atZero) / static_cast<double>(axis.step);
+        if (a > b) std::swap(a, b);
+        from = std::max(from, a);
+        to = std::min(to, b);
+    }
+    // A pixel of margin either side covers the rounding; then the ends move in to the first and last
+    // pixels really inside.
+    int first = std::max(x0, static_cast<int>(std::floor(from)) - 1);
+    int end = std::min(x1, static_cast<int>(std::ceil(to)) + 1);
+    auto inside = [&](int x) { return u.Inside(x) && v.Inside(x); };
+    while (first < end && !inside(first)) ++first;
+    while (end > first && !inside(end - 1)) --end;
+    return {first, end};
+}
+
+}  // namespace
+
 bool DrawTurnedPicture(const TurnedPicture& picture, SDL_Texture* texture, SDL_Surface* target,
                        const SDL_Rect& clip) {
     if (!IsScreenKind(target)) return false;
@@ -100,20 +141,24 @@ bool DrawTurnedPicture(const TurnedPicture& picture, SDL_Texture* texture, SDL_S
         const double py = static_cast<double>(y) + 1.0;
         const std::int64_t rowU = fixed(picture.uy * py + picture.u0),
                            rowV = fixed(picture.vy * py + picture.v0);
-        auto texel = [&](int x) -> std::uint32_t {
-            const std::int64_t u = rowU + (x + 1) * stepU, v = rowV + (x + 1) * stepV;
-            if (u < uMin || u >= uMax || v < vMin || v >= vMax) return 0;  // outside: nothing drawn
+        const auto [from, to] = InsideSpan(
+            {rowU + stepU, stepU, uMin, uMax}, {rowV + stepV, stepV, vMin, vMax}, x0, x1);
+        std::int64_t u = rowU + (from + 1) * stepU, v = rowV + (from + 1) * stepV;
+        auto next = [&]() -> std::uint32_t {
             std::uint32_t t;
             std::memcpy(&t,
                         rows + (std::clamp(v, std::int64_t{0}, lastV) >> 16) * pitch +
                             (std::clamp(u, std::int64_t{0}, lastU) >> 16) * 4,
                         4);
+            u += stepU;
+            v += stepV;
             return t;
         };
         auto* out = direct.Row(y);
-        for (int x = x0; x < x1; x += 2) {
-            const bool two = x + 1 < x1;
-            const std::uint32_t pair[2] = {texel(x), two ? texel(x + 1) : 0};
+        for (int x = from; x < to; x += 2) {
+            const bool two = x + 1 < to;
+            const std::uint32_t first = next();
+            const std::uint32_t pair[2] = {first, two ? next() : 0};
             if ((pair[0] | pair[1]) >> 24 == 0) continue;  // nothing of the picture here
             std::uint8_t* at = out + static_cast<std::ptrdiff_t>(x) * 4;
             if (two) {
