@@ -86,4 +86,8 @@ private:
     Room room_;
 };
 
+// True when `b` shows what `a` shows, each vertex no more than `slack` world units (on either axis) from
+// its place in `a`: a motion smaller than that need not be drawn yet.
+bool LooksTheSame(const DrawList& a, const DrawList& b, float slack);
+
 }  // namespace platform

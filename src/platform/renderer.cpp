@@ -3,9 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "camera.h"
 #include "engine.h"
 
 namespace platform {
+
+namespace {
+
+// A frame whose pictures moved less than this many pixels since the last one shown is not drawn: a picture
+// bobbing gently is drawn again each time it has moved half a pixel, not every frame.
+constexpr float kStillPixels = 0.5f;
+
+}  // namespace
 
 // One walk through the live hierarchy finds both layers; inactive and invisible subtrees are cut off
 // whole, so the cost follows what is shown, not what exists.
@@ -52,8 +61,13 @@ bool Renderer::RenderIfChanged() {
     BuildList();
     Backend& backend = engine_.GetBackend();
     const Vec2 screen = backend.ScreenSize();
-    if (presentedOnce_ && screen == lastScreen_ && !backend.RedrawNeeded() && building_ == last_)
+    const float pixelsPerUnit =
+        FieldView::Fit(screen, building_.halfHeight, building_.layoutAspect).pixelsPerUnit;
+    const float slack = pixelsPerUnit > 0 ? kStillPixels / pixelsPerUnit : 0;
+    if (presentedOnce_ && screen == lastScreen_ && !backend.RedrawNeeded() &&
+        LooksTheSame(last_, building_, slack)) {
         return false;
+    }
     backend.Present(building_);
     std::swap(last_, building_);
     lastScreen_ = screen;

@@ -9,7 +9,9 @@
 //
 // Render on demand (the frame's last step, never headless): the frame is presented only if its list
 // differs from the one presented last, the screen size changed, or the backend asks for a redraw (an
-// exposed window). A frame at rest costs building and comparing the list, nothing more.
+// exposed window). A list differs when anything but its vertices' places changed, or a vertex moved half a
+// screen pixel or more since the last present: a gentle motion is drawn every few frames, each time it
+// has moved that far. A frame at rest costs building and comparing the list, nothing more.
 #pragma once
 
 #include <cstdint>

@@ -171,36 +171,43 @@ TEST_F(RendererTest, PresentsOnlyWhenSomethingVisibleChanged) {
          },
          2},
         {"same again", [] {}, 2},
-        {"moved by its parent", [&] { sprite.Object().SetParent(&engine().CreateObject("mover")); }, 2},
+        // 108 pixels a unit on the test's screen: half a pixel is 0.0046 units.
+        {"moved a third of a pixel", [&] { sprite.Object().SetLocalPosition({1.003f, 0, 0}); }, 2},
+        {"moved on, two thirds of a pixel since shown",
+         [&] {
+             sprite.Object().SetLocalPosition({1.006f, 0, 0});
+         },
+         3},
+        {"moved by its parent", [&] { sprite.Object().SetParent(&engine().CreateObject("mover")); }, 3},
         {"parent moved",
          [&] {
              sprite.Object().Parent()->SetLocalPosition({0, 2, 0});
          },
-         3},
+         4},
         {"tinted",
          [&] {
              sprite.color = {1, 0, 0, 1};
          },
-         4},
-        {"faded", [&] { sprite.Object().SetAlpha(0.5f); }, 5},
+         5},
+        {"faded", [&] { sprite.Object().SetAlpha(0.5f); }, 6},
         {"hidden object changed",
          [&] {
              hidden.Object().SetLocalPosition({3, 3, 0});
          },
-         5},
-        {"deactivated", [&] { sprite.Object().SetActive(false); }, 6},
+         6},
+        {"deactivated", [&] { sprite.Object().SetActive(false); }, 7},
         {"clear colour",
          [&] {
              renderer.SetClearColor({0, 0, 0, 1});
          },
-         7},
+         8},
         {"screen resized",
          [&] {
              backend().SetScreenSize({1024, 768});
          },
-         8},
-        {"window exposed", [&] { backend().RequestRedraw(); }, 9},
-        {"at rest", [] {}, 9},
+         9},
+        {"window exposed", [&] { backend().RequestRedraw(); }, 10},
+        {"at rest", [] {}, 10},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
