@@ -99,6 +99,8 @@ std::pair<int, int> InsideSpan(const RowAxis& u, const RowAxis& v, int x0, int x
         from = std::max(from, a);
         to = std::min(to, b);
     }
+    from = std::clamp(from, static_cast<double>(x0), static_cast<double>(x1));
+    to = std::clamp(to, from, static_cast<double>(x1));
     // A pixel of margin either side covers the rounding; then the ends move in to the first and last
     // pixels really inside.
     int first = std::max(x0, static_cast<int>(std::floor(from)) - 1);
