@@ -21,6 +21,7 @@
 #include <SDL.h>
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 #include "camera.h"
@@ -76,9 +77,11 @@ void PopulateWindowPixels(SDL_Window* window) {
 #ifdef MADV_POPULATE_WRITE
     const SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || !surface->pixels) return;
-    constexpr std::uintptr_t kPage = 4096;
+    const long pageSize = sysconf(_SC_PAGESIZE);  // 4 kB here, 16 or 64 kB on some ARM machines
+    if (pageSize <= 0) return;
+    const auto page = static_cast<std::uintptr_t>(pageSize);
     const auto start = reinterpret_cast<std::uintptr_t>(surface->pixels);
-    const auto pageStart = start & ~(kPage - 1);
+    const auto pageStart = start & ~(page - 1);
     const std::size_t bytes = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
     // Only a head start: a kernel without it (before Linux 5.14) faults the pages in as before.
     madvise(reinterpret_cast<void*>(pageStart), start - pageStart + bytes, MADV_POPULATE_WRITE);
